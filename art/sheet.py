@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Makes a contact sheet of built pictures with their names."""
+
+import argparse
+import base64
+import fnmatch
+import re
+import struct
+import sys
+from pathlib import Path
+
+from build import DEFAULT_FOLDER
+from kit import INK, document, element, fit, group, place, rect, render, text
+
+GAP = 10
+CAPTION = 20
+
+
+def png_size(file):
+    """The width and height of a PNG file."""
+    with open(file, "rb") as stream:
+        return struct.unpack(">II", stream.read(24)[16:])
+
+
+def image(file):
+    """A PNG file as a drawing with its top left corner at the origin."""
+    width, height = png_size(file)
+    data = base64.b64encode(Path(file).read_bytes()).decode()
+    return element("image", width=width, height=height, href=f"data:image/png;base64,{data}")
+
+
+def matching(folder, patterns):
+    """The pictures in `folder` that match a shell pattern or contain a plain text, in natural order."""
+    def natural(file):
+        return [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", file.name)]
+
+    files = sorted(folder.glob("*.png"), key=natural)
+    return list(dict.fromkeys(file for pattern in patterns for file in files
+                              if pattern in file.name or fnmatch.fnmatchcase(file.name, pattern)))
+
+
+def write_sheet(cells, file, cell_size=240, width=1500, background="#dfe6ee"):
+    """Lays out cells (caption, drawing, width, height) in rows, none larger than `cell_size`, and writes the PNG."""
+    laid, x, y, row_height = [], GAP, GAP, 0
+    for caption, drawing, w, h in cells:
+        scale = min(1, cell_size / max(w, h))
+        room = max(w * scale, 6.2 * len(caption))
+        if x + room > width and x > GAP:
+            x, y, row_height = GAP, y + row_height + CAPTION + GAP, 0
+        box = ((room - w * scale) / 2, 0, w * scale, h * scale)
+        cell = rect(*box, INK, flat=True, opacity=0.07) + fit(drawing, (w, h), box)
+        laid.append(place(cell + text(caption, room / 2, h * scale + 14, 11), x, y))
+        x, row_height = x + room + GAP, max(row_height, h * scale)
+    height = round(y + row_height + CAPTION + GAP)
+    render(document(group(rect(0, 0, width, height, background, flat=True), laid), width, height), file)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("patterns", nargs="+", metavar="PATTERN", help="a shell pattern, or part of a name")
+    parser.add_argument("-o", "--output", required=True, metavar="FILE")
+    parser.add_argument("--assets", type=Path, default=DEFAULT_FOLDER, metavar="DIR", help="default: build/assets")
+    parser.add_argument("--cell", type=int, default=240, help="larger pictures are shrunk to this many pixels")
+    parser.add_argument("--width", type=int, default=1500, help="of the sheet, in pixels")
+    parser.add_argument("--background", default="#dfe6ee", metavar="COLOR")
+    options = parser.parse_args()
+
+    cells = [(file.stem, image(file), *png_size(file)) for file in matching(options.assets, options.patterns)]
+    if not cells:
+        sys.exit(f"No picture in {options.assets} matches")
+    write_sheet(cells, options.output, options.cell, options.width, options.background)
+
+
+if __name__ == "__main__":
+    main()
