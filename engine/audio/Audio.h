@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class Files;
+class Mixer;
 
 /// Names one playing effect. 0 names none, and no id is given twice.
 using SoundId = unsigned;
@@ -10,13 +15,25 @@ using SoundId = unsigned;
 /// Music and sound effects by file name. Without a sound device it keeps its state and is mute.
 class Audio {
 public:
+    enum class Output {
+        /// The sound device, which is opened for the first sound.
+        Speakers,
+        /// Nothing is decoded or heard; the effects that start are noted instead.
+        Record,
+    };
+
+    Audio(Files& files, Output output);
+    ~Audio();
+
     /// Starts from the beginning, at the music volume.
     void playMusic(const std::string& file, bool loop);
     void stopMusic();
     void pauseMusic();
     void resumeMusic();
-    const std::string& musicFile() const;
-    float musicVolume() const;
+    /// Empty when none plays or is paused.
+    const std::string& musicFile() const { return musicFile_; }
+    bool isMusicPaused() const { return musicPaused_; }
+    float musicVolume() const { return musicVolume_; }
     void setMusicVolume(float volume);
 
     /// An empty name plays nothing, silently.
@@ -25,8 +42,26 @@ public:
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
-    float effectsVolume() const;
+    float effectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume);
+
+    /// The files of the effects started since the last call, when the output is `Record`.
+    std::vector<std::string> takeStartedEffects();
+
+private:
+    /// Null when nothing can be heard.
+    Mixer* openMixer();
+
+    Files& files_;
+    Output output_;
+    bool triedDevice_ = false;
+    std::unique_ptr<Mixer> mixer_;
+    std::string musicFile_;
+    bool musicPaused_ = false;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+    SoundId lastId_ = 0;
+    std::vector<std::string> startedEffects_;
 };
 
 Audio& audio();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
@@ -19,12 +20,28 @@ public:
     void setTexture(Ptr<Texture> texture);
     /// Shows only a part, given in pixels from the picture's top left.
     void setTextureRect(Rect part);
-    const Ptr<Texture>& texture() const;
+    const Ptr<Texture>& texture() const { return texture_; }
     /// The file's name; empty without a picture.
     std::string picture() const;
 
-    bool isFlippedX() const;
-    void setFlippedX(bool flipped);
+    bool isFlippedX() const { return flippedX_; }
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+
+    /// Cuts the picture into a grid and displaces its points, given row by row from the bottom left.
+    /// Without offsets the picture is flat again.
+    void setWarp(int columns, std::vector<Vec2> offsets);
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    void drawWarped(Renderer& renderer, const Transform& toWorld) const;
+
+    Ptr<Texture> texture_;
+    Rect part_;
+    bool flippedX_ = false;
+    int warpColumns_ = 0;
+    std::vector<Vec2> warpOffsets_;
 };
 
 }  // namespace engine
