@@ -1,0 +1,39 @@
+# What every target of the project has in common.
+
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+
+add_library(common INTERFACE)
+target_include_directories(common INTERFACE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/Classes")
+target_link_libraries(common INTERFACE fmt::fmt glm::glm)
+
+# add_precompiled_header(NAME HEADERS header... USES target...) compiles headers once, for many targets to reuse.
+function(add_precompiled_header name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;USES")
+    file(CONFIGURE OUTPUT "${name}.cpp" CONTENT "")
+    add_library(${name} OBJECT "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
+    target_link_libraries(${name} PRIVATE common ${arg_USES})
+    target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
+endfunction()
+
+add_precompiled_header(precompiled HEADERS "${PROJECT_SOURCE_DIR}/cmake/Precompiled.h")
+
+# add_layer(NAME [FLAT] USES target...) makes a library of the current folder: with FLAT, without its subfolders.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "FLAT" "" "USES")
+    if(arg_FLAT)
+        file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    endif()
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE common ${arg_USES})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC common ${arg_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+endfunction()
