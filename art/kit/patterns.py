@@ -58,7 +58,8 @@ def gingham(box, color, width=36, opacity=0.35):
 def waves(box, color=WHITE, length=96, height=14, step=70, width=6, opacity=0.5):
     """Wavy lines across."""
     x, y, w, h = box
-    swings = f"q{num(length / 4)} {num(-height)} {num(length / 2)} 0" + f"t{num(length / 2)} 0" * int(2 * w / length + 1)
+    half = num(length / 2)
+    swings = f"q{num(length / 4)} {num(-height)} {half} 0" + f"t{half} 0" * int(2 * w / length + 1)
     return crop(stroke("".join(f"M{num(x)} {num(at)}{swings}" for _, at in _steps(y, h, step)), color, width, opacity),
                 box)
 
