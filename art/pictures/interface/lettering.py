@@ -5,6 +5,7 @@ from xml.sax.saxutils import escape
 
 import kit as k
 
+WIDE_SPACE = "\u00a0\u00a0"  # the rims would close an ordinary one
 CANDY = (k.ROSE, k.ORANGE, "#f7c531", "#4ecb9c", k.BLUE, k.PURPLE)
 
 
@@ -16,7 +17,7 @@ def sticker_text(words, x, y, size, colors=CANDY, edge=k.PURPLE, font="Quicksand
     runs = [(words, colors)] if isinstance(colors, str) else list(zip(words, itertools.cycle(colors)))
 
     def layer(grow, paint=None, drop=0):
-        spans = (k.element("tspan", escape(run).replace(" ", "\u00a0"), fill=paint or color, stroke=paint or color)
+        spans = (k.element("tspan", escape(run).replace(" ", WIDE_SPACE), fill=paint or color, stroke=paint or color)
                  for run, color in runs)
         return k.element("text", k.group(spans), x=x, y=y + drop, font_family=font, font_weight="bold", font_size=size,
                          text_anchor="middle", stroke_width=2 * (grow + plump * size), stroke_linejoin="round")
