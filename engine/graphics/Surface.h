@@ -49,4 +49,7 @@ private:
     std::shared_ptr<SDL_Renderer> device_;
 };
 
+/// The engine's surface. The first call opens it.
+Surface& surface();
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 class EditBox;
+class Label;
 
 class EditBoxDelegate {
 public:
@@ -24,7 +26,7 @@ class EditBox : public Node {
 public:
     EditBox(Size size, std::string backingPicture);
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string text);
     void setPlaceholder(std::string text);
     void setFont(std::string name, float size);
@@ -32,12 +34,37 @@ public:
     /// In characters, not bytes.
     void setMaxLength(int characters);
     /// The delegate must outlive the box's time in the running scene.
-    void setDelegate(EditBoxDelegate* delegate);
+    void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
 
+    /// A box that was being edited gives way, without a word to its delegate; so does one that leaves the scene.
     void openKeyboard();
     /// Ends the editing and tells the delegate; nothing when the box is not being edited.
     void closeKeyboard();
-    bool isEditing() const;
+    bool isEditing() const { return editing_; }
+
+    void onExit() override;
+
+private:
+    friend class Dispatcher;
+
+    /// Above the frames and buttons that an owner adds.
+    static constexpr int kTextZOrder = 1000;
+
+    void type(std::string text);
+    void eraseLastCharacter();
+    void pressReturn();
+    void edit(std::string text);
+    void stopEditing();
+    void layOut();
+
+    std::string text_;
+    std::string placeholder_;
+    Color color_ = kWhite;
+    int maxLength_ = std::numeric_limits<int>::max();
+    bool editing_ = false;
+    EditBoxDelegate* delegate_ = nullptr;
+    Ptr<Label> label_;
+    Ptr<Node> caret_;
 };
 
 }  // namespace engine

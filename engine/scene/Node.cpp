@@ -114,7 +114,7 @@ void Node::onDiscard() {
     }
     // Emptied as well as dropped: whoever still holds a listener must not keep its captures alive.
     for (const auto& listener : std::exchange(touchListeners_, {})) {
-        *listener = {.enabled = false};
+        *listener = {.swallows = listener->swallows, .enabled = false};
     }
     for (const auto& listener : std::exchange(keyListeners_, {})) {
         *listener = {.enabled = false};

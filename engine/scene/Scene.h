@@ -21,17 +21,26 @@ class Transition : public Scene {
 public:
     Transition(float duration, Ptr<Scene> incoming);
 
-    float duration() const;
-    Scene& incoming() const;
+    float duration() const { return duration_; }
+    Scene& incoming() const { return *incoming_; }
 
-    void onEnter() override;
     void onExit() override;
+    /// Both scenes, and the transition's own children above them.
+    std::vector<PlacedNode> drawingOrder(const Transform& parentToWorld, Hidden hidden) override;
 
 protected:
     /// Hides the outgoing scene and shows the incoming one.
     void swapScenes();
     /// Has the director replace the transition by the incoming scene.
     void finish();
+
+private:
+    friend class Director;
+
+    float duration_;
+    Ptr<Scene> incoming_;
+    /// Null until the transition runs, and when nothing ran before it.
+    Ptr<Scene> outgoing_;
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ std::uint64_t nextTurn() {
     return ++turn;
 }
 
-void Scheduler::step(std::span<Node* const> scenes) {
+void Scheduler::step(std::initializer_list<Node*> scenes) {
     const std::uint64_t stepBegan = nextTurn();
     for (Node* scene : scenes) {
         gather(*scene);

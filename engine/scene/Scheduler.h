@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -33,7 +33,7 @@ struct Node::Timer {
 /// and callbacks may change the tree as they like.
 class Scheduler {
 public:
-    void step(std::span<Node* const> scenes);
+    void step(std::initializer_list<Node*> scenes);
 
 private:
     struct NodeTurn {
