@@ -4,7 +4,7 @@ import kit as k
 
 from . import carpets, fixtures, keepsakes, photo, surfaces
 
-WALL_SWATCH = (314, 570, 140, 140)
+WALL_SWATCH = (329, 585, 110, 110)
 FLOOR_SWATCH = (289, 170, 190, 190)
 
 
