@@ -2,6 +2,8 @@
 
 import kit as k
 
+from ..interface.lettering import sticker_text
+
 
 def camera():
     """A toy camera, 140 by 120."""
@@ -27,12 +29,8 @@ def frame():
 
 def logo():
     """The game's name, 210 by 110, to sign a photo with. It sits high, clear of the thing on the shelf."""
-    def word(words, x, y, size, color):
-        rim = k.text(words, x, y, size, k.WHITE, 6, k.outline_of(color))
-        return rim + k.text(words, x, y, size, color, 3.5, k.WHITE)
-
-    return (word("Dear little", 105, 27, 25, k.PURPLE) + word("Dandrelle", 105, 66, 39, k.ROSE)
-            + k.mirror(k.star(24, 17, 11), 105))
+    words = sticker_text("Dear little", 105, 27, 23, k.BLUE) + sticker_text("Dandrelle", 105, 66, 39)
+    return words + k.mirror(k.star(20, 17, 11), 105)
 
 
 def save_button():

@@ -122,7 +122,8 @@ def demonstration():
 def wallpaper():
     """Sunshine and balloons."""
     def balloon(x, y, color):
-        return (k.stroke(f"M{x} {y + 56}q-14 30 0 56t0 56", k.WHITE, 4) + k.heart(x, y + 58, 8, color, rotate=180, line=0)
+        return (k.stroke(f"M{x} {y + 56}q-14 30 0 56t0 56", k.WHITE, 4)
+                + k.heart(x, y + 58, 8, color, rotate=180, line=0)
                 + k.ellipse(x, y, 44, 54, color, line=0) + k.gleam(x, y - 6, 44))
 
     ground = k.rect(*parts.OVERSCAN, k.linear(k.lighter(k.YELLOW, 0.5), k.lighter(k.PEACH, 0.4)))
@@ -138,5 +139,5 @@ def assets():
             yield k.picture(f"character_{number}_{expression}.png", 190, 190, animal() + mood(), centered=True)
     yield parts.backdrop("findHappy_background.png", wallpaper())
     yield from parts.instructions("findHappy_StartHint_i5.png", "findHappy_StartHint.png", COLOR, demonstration())
-    title = parts.headline("Find the", -26, 62, k.PURPLE) + parts.headline("Happy Face", 50, 88, k.ROSE)
+    title = parts.headline("Find the", -26, 62, k.PURPLE) + parts.headline("Happy Face", 50, 86, k.ROSE)
     yield k.picture("Find The Happy Face_helpimg.png", 560, 170, title, centered=True)

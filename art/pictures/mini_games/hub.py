@@ -32,7 +32,7 @@ def playground():
     sun = k.glow(510, 130, 150, k.BUTTER, 0.7) + k.sun(510, 130, 74)
     blanket = k.scallop(418, 884, 196, 56, k.lighter(k.YELLOW, 0.3), 22)
     blanket += k.ellipse(418, 884, 170, 44, k.CREAM, flat=True)
-    sand = k.path("M-10 1040Q190 996 384 1020T778 1010V1370H-10Z", k.lighter(k.WOOD, 0.6), stroke=k.lighter(k.WOOD, 0.1))
+    sand = k.path("M-10 1040Q190 996 384 1020T778 1010V1370H-10Z", k.lighter(k.YELLOW, 0.6), stroke=k.WOOD)
     return (parts.landscape(570) + sun + parts.tree(690, 650, 0.95) + fence
             + k.place(slide(), 62, 790, 0.9) + k.place(swing(), 660, 760, 0.82) + blanket + sand
             + parts.daisies(((60, 880), (150, 950), (590, 968), (40, 984))))

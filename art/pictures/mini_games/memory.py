@@ -19,11 +19,11 @@ def card_back():
 
 def car():
     """A little red car."""
-    body = k.merged(["M-50-4C-44-68 38-68 50-4Z", "M-82 18Q-82-10-52-10H54Q84-8 84 20V28Q84 38 72 38H-72Q-82 38-82 28Z"],
-                    k.RED)
+    chassis = "M-82 18Q-82-10-52-10H54Q84-8 84 20V28Q84 38 72 38H-72Q-82 38-82 28Z"
+    body = k.merged(["M-50-4C-44-68 38-68 50-4Z", chassis], k.RED) + k.highlight("M-71 10Q-69 1-56 0")
     window = k.path("M5-41Q28-38 35-10H5Z", k.lighter(k.SKY), line=3)
     wheel = k.circle(46, 38, 21, k.INK) + k.circle(46, 38, 9, k.WHITE, line=0)
-    return body + k.mirror(window + wheel) + k.ellipse(73, 8, 7, 9, k.YELLOW, line=2) + k.highlight("M-71 10Q-69 1-56 0")
+    return body + k.mirror(window + wheel) + k.ellipse(73, 8, 7, 9, k.YELLOW, line=2)
 
 
 def fish():

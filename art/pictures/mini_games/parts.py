@@ -2,6 +2,9 @@
 
 import kit as k
 
+from ..interface import symbols
+from ..interface.lettering import sticker_text
+
 SCREEN = (0, 0, 768, 1280)
 OVERSCAN = (0, -80, 768, 1440)
 
@@ -13,11 +16,8 @@ def backdrop(name, drawing, stretch=1.3):
 
 
 def headline(words, y, size, color, x=0):
-    """Words like a sticker: coloured letters in a white rim with a dark edge."""
-    rim, edge = size * 0.09, min(4, size * 0.05)
-    dark = k.outline_of(color)
-    return (k.text(words, x, y + edge, size, dark, rim + edge, dark) + k.text(words, x, y, size, dark, rim + edge, dark)
-            + k.text(words, x, y, size, color, rim, k.WHITE) + k.text(words, x, y, size, color, size * 0.018, color))
+    """A line of a title, in one colour."""
+    return sticker_text(words, x, y, size, color, k.outline_of(color))
 
 
 def rays(x, y, radius, count=16, opacity=0.4):
@@ -56,10 +56,7 @@ def card_face():
 def pointing_hand(x, y):
     """A hand whose fingertip taps at (x, y)."""
     ripple = k.group(k.circle(x, y, radius, None, stroke=k.YELLOW, line=6) for radius in (18, 34))
-    shapes = ["M-12 10a12 12 0 0 1 24 0V80H-12Z", (23, 56, 12, 16), (42, 61, 11, 15), (58, 68, 10, 15),
-              (25, 88, 43, 36), (-22, 78, 14, 13)]
-    hand = k.merged(shapes, k.SKIN) + k.stroke("M12 48V66M33 52V68M51 58V72", k.outline_of(k.SKIN), 3)
-    return ripple + k.place(hand + k.rect(-8, 114, 68, 24, k.PINK, 10), x, y, 1.15, -28)
+    return ripple + k.place(symbols.hand(), x, y, 1.35, -28)
 
 
 def tree(x, y, scale, bloom=""):

@@ -5,9 +5,9 @@ import kit as k
 from . import parts
 
 COUNTDOWN = (("3", k.CORAL, 210), ("2", k.ORANGE, 210), ("1", k.BLUE, 210), ("Go!", k.LEAF, 130))
-QUESTIONS = (("Play Again_img.png", "Play again?", 76, k.ROSE),
+QUESTIONS = (("Play Again_img.png", "Play again?", 72, k.ROSE),
              ("Congratulations_img.png", "Congratulations!", 55, k.ROSE),
-             ("Do Yoy Want To Quit_img.png", "Do you want to quit?", 44, k.PURPLE))
+             ("Do Yoy Want To Quit_img.png", "Do you want to quit?", 40, k.PURPLE))
 
 
 def count(words, color, size):
