@@ -1,5 +1,6 @@
 """The drawing kit: palette, shapes, motifs, patterns and the kinds of asset. See art/README.md."""
 
+from .animals import *
 from .colors import *
 from .derive import *
 from .kinds import *
