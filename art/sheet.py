@@ -2,31 +2,16 @@
 """Makes a contact sheet of built pictures with their names."""
 
 import argparse
-import base64
 import fnmatch
 import re
-import struct
 import sys
 from pathlib import Path
 
 from build import DEFAULT_FOLDER
-from kit import INK, document, element, fit, group, place, rect, render, text
+from kit import INK, document, fit, group, image, place, png_size, rect, render, text
 
 GAP = 10
 CAPTION = 20
-
-
-def png_size(file):
-    """The width and height of a PNG file."""
-    with open(file, "rb") as stream:
-        return struct.unpack(">II", stream.read(24)[16:])
-
-
-def image(file):
-    """A PNG file as a drawing with its top left corner at the origin."""
-    width, height = png_size(file)
-    data = base64.b64encode(Path(file).read_bytes()).decode()
-    return element("image", width=width, height=height, href=f"data:image/png;base64,{data}")
 
 
 def matching(folder, patterns):

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable
 
-from .svg import document, render
+from .svg import document, image, render
 
 
 @dataclass(frozen=True)
@@ -37,6 +37,18 @@ def data_file(name, content):
     return job(name, content, lambda file: file.write_bytes(content))
 
 
+def _lettered_picture(name, width, height, drawing, view):
+    """The renderer spaces letters wrongly under an uneven scale, so such a picture is squashed in a second pass."""
+    size = [round(side) for side in view[2:]]
+    svg = document(drawing, *size, view)
+
+    def write(file):
+        render(svg, file)
+        render(document(image(file), width, height, (0, 0, *size)), file)
+
+    return job(name, (svg, width, height), write)
+
+
 def picture(name, width, height, drawing, shown=None, centered=False):
     """A PNG of `width` by `height`.
 
@@ -44,7 +56,10 @@ def picture(name, width, height, drawing, shown=None, centered=False):
     The origin is the top left corner, or the middle if `centered`.
     """
     across, down = shown or (width, height)
-    svg = document(drawing, width, height, (-across / 2, -down / 2, across, down) if centered else (0, 0, across, down))
+    view = (-across / 2, -down / 2, across, down) if centered else (0, 0, across, down)
+    if shown and "<text" in drawing:
+        return _lettered_picture(name, width, height, drawing, view)
+    svg = document(drawing, width, height, view)
     return job(name, svg.encode(), lambda file: render(svg, file))
 
 

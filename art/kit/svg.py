@@ -3,10 +3,13 @@
 Gradients, clips and filters are named after their content, and `document` collects those that a drawing uses.
 """
 
+import base64
 import hashlib
 import math
 import re
+import struct
 import subprocess
+from pathlib import Path
 
 from .colors import INK, darker, lighter
 
@@ -50,6 +53,19 @@ def render(svg, file):
     """Writes the SVG document `svg` to `file` as a PNG."""
     subprocess.run(["rsvg-convert", "--unlimited", "-o", str(file)], input=svg.encode(), check=True,
                    capture_output=True)
+
+
+def png_size(file):
+    """The width and height of a PNG file."""
+    with open(file, "rb") as stream:
+        return struct.unpack(">II", stream.read(24)[16:])
+
+
+def image(file):
+    """A PNG file as a drawing with its top left corner at the origin."""
+    width, height = png_size(file)
+    data = base64.b64encode(Path(file).read_bytes()).decode()
+    return element("image", width=width, height=height, href=f"data:image/png;base64,{data}")
 
 
 def _stops(stops):

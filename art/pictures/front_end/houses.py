@@ -62,7 +62,8 @@ def cupcake_house():
     sprinkles = k.group(k.place(k.stroke("M-4 0H4", color, 5), x, y, rotate=x * 5) for x, y, color in (
         (34, 94, k.WHITE), (62, 100, k.BLUE), (90, 90, k.BUTTER), (140, 92, k.WHITE), (168, 100, k.MINT),
         (196, 90, k.BUTTER), (80, 50, k.WHITE), (150, 50, k.BLUE), (116, 66, k.MINT)))
-    cherry = k.stroke("M116 12Q119 4 129 3", k.LEAF, 4) + k.circle(115, 26, 16, k.RED, line=3.5) + k.gleam(115, 26, 16, 3)
+    cherry = (k.stroke("M116 12Q119 4 129 3", k.LEAF, 4) + k.circle(115, 26, 16, k.RED, line=3.5)
+              + k.gleam(115, 26, 16, 3))
     apple = (k.merged([(-8, 2, 14, 17), (8, 2, 14, 17)], k.RED, 3) + k.leaf(7, -19, 9, rotate=50)
              + k.highlight("M-16 0Q-15-7-10-9", 3))
     meal = k.place(symbols.bottle(), -13, 0, 0.92, -30) + k.place(apple, 18, 14)
@@ -73,7 +74,8 @@ def night_house():
     """A house in a nightcap, with a bed in its window."""
     walls = k.rect(30, 96, 170, 122, k.lighter(k.LILAC, 0.3), 8)
     cap = k.path("M24 100C44 50 84 8 136 8C176 8 200 30 206 58C190 48 178 44 170 46C188 62 200 80 206 100Z", "#6f74cf")
-    stars = k.group(k.star(x, y, size, flat=True) for x, y, size in ((98, 36, 8), (170, 28, 7), (174, 78, 8), (64, 76, 7)))
+    stars = k.group(k.star(x, y, size, flat=True)
+                    for x, y, size in ((98, 36, 8), (170, 28, 7), (174, 78, 8), (64, 76, 7)))
     window = k.rect(42, 122, 104, 84, k.NAVY, 16, stroke=k.WHITE)
     bed = (k.rect(52, 148, 10, 52, k.WOOD, 5, line=2.5) + k.rect(60, 174, 68, 17, k.WHITE, 4, line=2.5)
            + k.ellipse(74, 168, 13, 9, k.WHITE, line=2.5) + k.rect(84, 163, 46, 29, k.PINK, 9, line=2.5)
@@ -87,7 +89,8 @@ def cottage():
     """The family's home, with a sofa and a ball in its window."""
     chimney = k.rect(160, 32, 28, 56, k.PEACH, 3) + k.rect(155, 24, 38, 14, k.CREAM, 5, line=3.5)
     walls = k.rect(28, 100, 174, 118, k.BUTTER, 6)
-    roof = k.path("M104 14Q115 4 126 14L218 92Q226 102 220 104" + k.scallop_edge(-210, 7, 12) + "Q4 102 12 92Z", k.CORAL)
+    roof = k.path("M104 14Q115 4 126 14L218 92Q226 102 220 104"
+                  + k.scallop_edge(-210, 7, 12) + "Q4 102 12 92Z", k.CORAL)
     shingles = k.stroke(f"M40 84{k.scallop_edge(150, 5, 10)}M70 58{k.scallop_edge(90, 3, 10)}", k.WHITE, 3, 0.4)
     window = k.rect(92, 126, 100, 80, k.lighter(k.MINT, 0.6), 12, stroke=k.outline_of(k.WOOD), line=3.5)
     sofa = (k.rect(108, 146, 68, 40, k.BLUE, 14, line=3) + k.rect(108, 174, 68, 22, k.SKY, 6, line=3)
@@ -101,13 +104,15 @@ def fair_tent():
     """A striped tent with balloons and building blocks."""
     def striped(data, stripes):
         cloth = k.path(data, k.WHITE, line=0)
-        return cloth + k.clip(k.path(stripes, k.CORAL, line=0), cloth) + k.path(data, None, stroke=k.outline_of(k.CORAL))
+        return (cloth + k.clip(k.path(stripes, k.CORAL, line=0), cloth)
+                + k.path(data, None, stroke=k.outline_of(k.CORAL)))
 
     walls = striped("M34 110H196L206 218H24Z", "".join(f"M{34 + 23.1 * i:.0f} 110h23L{50 + 26 * i} 218h-26Z"
                                                       for i in range(0, 7, 2)))
     roof = striped("M115 34Q150 84 213 110" + k.scallop_edge(-196, 7, 14) + "Q80 84 115 34Z",
                    "".join(f"M115 30L{45 + 28 * i} 110v20h-28v-20Z" for i in range(0, 7, 2)))
-    flag = k.stroke("M115 36V6", k.outline_of(k.YELLOW), 4) + k.polygon([(117, 3), (150, 14), (117, 25)], k.YELLOW, 3, line=3)
+    flag = (k.stroke("M115 36V6", k.outline_of(k.YELLOW), 4)
+            + k.polygon([(117, 3), (150, 14), (117, 25)], k.YELLOW, 3, line=3))
     doorway = k.path("M115 132Q124 186 152 218H78Q106 186 115 132Z", k.NAVY, stroke=k.YELLOW) + k.star(115, 196, 14)
     balloons = k.group(k.stroke(f"M{x} {y}Q{x - 6} 90 26 112", k.WHITE, 2.5) + k.ellipse(x, y, 17, 20, color, line=3)
                        + k.gleam(x, y - 2, 16, 3) for x, y, color in ((50, 36, k.YELLOW), (21, 54, k.SKY)))

@@ -11,14 +11,14 @@ from ..interface.lettering import CANDY, sticker_text
 class Script(NamedTuple):
     font: str
     plump: float = 0.022
-    joined: bool = False
+    name_colors: tuple | str = CANDY  # one colour where the letters join
 
 
 LATIN = Script("Quicksand")
 CYRILLIC = Script("Comfortaa", 0.018)
-EAST_ASIAN = Script("WenQuanYi Micro Hei", 0.004)
-ARABIC = Script("Noto Sans Arabic", 0.008, joined=True)
-DEVANAGARI = Script("Noto Sans Devanagari", 0.004, joined=True)
+EAST_ASIAN = Script("WenQuanYi Micro Hei", 0, (k.ROSE, k.PURPLE, k.BLUE))
+ARABIC = Script("Noto Sans Arabic", 0.008, k.ROSE)
+DEVANAGARI = Script("Noto Sans Devanagari", 0.004, k.ROSE)
 
 
 class Language(NamedTuple):
@@ -31,7 +31,7 @@ class Language(NamedTuple):
 
 # In the order of the popup's buttons.
 LANGUAGES = (
-    Language("Chinese(Simplified)", "中文", EAST_ASIAN, ("亲爱的", "小宝贝", "丹德蕾"), 96),
+    Language("Chinese(Simplified)", "中文", EAST_ASIAN, ("亲爱的", "小宝贝", "丹德丽"), 96),
     Language("French", "Français", LATIN, ("Chère", "petite", "Dandrelle")),
     Language("German", "Deutsch", LATIN, ("Liebe", "kleine", "Dandrelle")),
     Language("Spanish", "Español", LATIN, ("Querida", "pequeña", "Dandrelle")),
@@ -64,17 +64,19 @@ def logo(words, script=LATIN, name_size=80):
     dear, little, name = words
     return (k.place(ribbon(), 28, 222, 0.85) + k.heart(44, 64, 20, rotate=-18) + k.star(388, 60, 22, rotate=14)
             + word(dear, 62, 50, k.ROSE, k.outline_of(k.PINK)) + word(little, 134, 60, k.BLUE, k.outline_of(k.SKY))
-            + word(name, 236, name_size, k.ROSE if script.joined else CANDY, k.PURPLE))
+            + word(name, 236, name_size, script.name_colors, k.PURPLE))
 
 
 def language_button(language, color):
     """A speech bubble with the language's own name, 300 by 240."""
-    size = 72 if language.script in (EAST_ASIAN, ARABIC, DEVANAGARI) else min(58, 450 // len(language.own_name))
-    outline = "M64 14H236A56 56 0 0 1 292 70V136A56 56 0 0 1 236 192H126Q96 222 58 228Q74 210 72 192H64A56 56 0 0 1 8 136" \
-              "V70A56 56 0 0 1 64 14Z"
-    return (k.place(k.path(outline, k.INK, flat=True, opacity=0.15), 0, 9) + k.path(outline, k.lighter(color, 0.25), line=7)
+    size = 72 if language.script in (EAST_ASIAN, ARABIC, DEVANAGARI) else min(56, 440 // len(language.own_name))
+    outline = ("M64 14H236A56 56 0 0 1 292 70V136A56 56 0 0 1 236 192H126Q96 222 58 228Q74 210 72 192H64"
+               "A56 56 0 0 1 8 136V70A56 56 0 0 1 64 14Z")
+    return (k.place(k.path(outline, k.INK, flat=True, opacity=0.15), 0, 9)
+            + k.path(outline, k.lighter(color, 0.25), line=7)
             + k.highlight("M28 70Q30 38 62 34", 10)
-            + k.text(language.own_name, 150, 103 + size * 0.33, size, font=language.script.font))
+            + k.text(language.own_name, 150, 103 + size * 0.33, size, k.INK, size * language.script.plump, k.INK,
+                     font=language.script.font))
 
 
 def earth():

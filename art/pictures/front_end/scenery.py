@@ -30,8 +30,8 @@ def blossom_tree():
 
 
 def fir_tree():
-    tiers = (k.path(f"M65 {top}Q{65 + half * 0.5} {top + 38} {65 + half} {top + 56}{k.scallop_edge(-2 * half, lobes, 11)}"
-                    f"Q{65 - half * 0.5} {top + 38} 65 {top}Z", "#66c9a2")
+    tiers = (k.path(f"M65 {top}Q{65 + half * 0.5} {top + 38} {65 + half} {top + 56}"
+                    f"{k.scallop_edge(-2 * half, lobes, 11)}Q{65 - half * 0.5} {top + 38} 65 {top}Z", "#66c9a2")
              for top, half, lobes in ((70, 59, 5), (36, 48, 4), (5, 35, 3)))
     return k.group(_trunk(), tiers, k.highlight("M58 26L47 46", 5, 0.5))
 
@@ -65,7 +65,8 @@ def bird(lift):
     body = k.merged([(38, 50, 23), (58, 62, 33, 23)], blue, 3.5)
     breast = k.path("M22 64Q42 56 56 66T76 80Q44 92 22 64Z", k.CREAM, flat=True)
     beak = k.polygon([(18, 44), (1, 52), (18, 59)], k.YELLOW, 3, line=3)
-    features = k.ellipse(30, 46, 4, 5, k.INK, flat=True) + k.dot(29, 44, 1.6, k.WHITE) + k.dot(37, 57, 5.5, k.BLUSH, 0.7)
+    features = (k.ellipse(30, 46, 4, 5, k.INK, flat=True) + k.dot(29, 44, 1.6, k.WHITE)
+                + k.dot(37, 57, 5.5, k.BLUSH, 0.7))
     return wing(58, k.darker(blue)) + tail + beak + body + breast + features + wing(68, k.lighter(blue, 0.35))
 
 
@@ -83,7 +84,8 @@ def tuft(x, y):
 def fence(x, y, pickets):
     """A white fence that stands on the line `y`, from `x` to the right."""
     edge = k.outline_of(k.lighter(k.SKY, 0.6))
-    rails = k.group(k.rect(x - 10, y - rise, pickets * 40 + 4, 11, k.WHITE, 4, line=3, stroke=edge) for rise in (54, 26))
+    rails = k.group(k.rect(x - 10, y - rise, pickets * 40 + 4, 11, k.WHITE, 4, line=3, stroke=edge)
+                    for rise in (54, 26))
     return rails + k.group(k.path(f"M{x + 40 * index} {y}v-64q12-26 24 0v64Z", k.WHITE, line=3, stroke=edge)
                            for index in range(pickets))
 

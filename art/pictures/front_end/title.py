@@ -52,7 +52,8 @@ def dreamy_sky(top, bottom):
 def baby_face():
     """The newborn's smile, about the origin and 360 wide."""
     ear = k.circle(158, 34, 28, k.SKIN, line=6)
-    head = k.path("M0-150C100-150 158-88 158 8C158 104 90 148 0 148S-158 104-158 8C-158-88-100-150 0-150Z", k.SKIN, line=6)
+    head = k.path("M0-150C100-150 158-88 158 8C158 104 90 148 0 148S-158 104-158 8C-158-88-100-150 0-150Z", k.SKIN,
+                  line=6)
     hair = k.path("M-148-52C-128-120-72-154 0-154S128-120 148-52C116-82 78-84 42-100C30-82 12-82 4-92C0-58-46-58-36-98"
                   "C-74-82-116-82-148-52Z", k.BROWN, line=6) + k.highlight("M-100-108Q-76-130-44-136", 9, 0.3)
 
@@ -62,7 +63,8 @@ def baby_face():
 
     trimmings = (k.ellipse(108, 76, 31, 20, k.BLUSH, flat=True, opacity=0.55) + k.stroke("M90 0L106-9", k.INK, 6)
                  + k.stroke("M50-34Q70-46 90-36", k.BROWN, 6))
-    mouth = (k.path("M-30 84Q0 92 30 84Q27 122 0 122T-30 84Z", k.BERRY, line=5) + k.ellipse(0, 112, 15, 8, k.BLUSH, flat=True)
+    mouth = (k.path("M-30 84Q0 92 30 84Q27 122 0 122T-30 84Z", k.BERRY, line=5)
+             + k.ellipse(0, 112, 15, 8, k.BLUSH, flat=True)
              + k.stroke("M-9 60Q0 68 9 60", k.darker(k.SKIN, 0.3), 5))
     return (k.mirror(ear) + head + hair + eye(-68) + eye(68) + k.mirror(trimmings) + mouth
             + k.crown(40, -178, 68, rotate=12, line=6))
@@ -70,13 +72,15 @@ def baby_face():
 
 def peeking_baby():
     """The newborn looks over a cloud, about the origin."""
-    puffs = [(-190, 200, 66), (-100, 196, 72), (0, 206, 72), (100, 196, 72), (190, 200, 66), (0, 232, 210, 58)]
+    puffs = [(-214, 214, 58), (-146, 178, 62), (0, 204, 110, 70), (146, 178, 62), (214, 214, 58),
+             (-120, 250, 66), (0, 262, 74), (120, 250, 66)]
     hand = k.ellipse(112, 140, 36, 28, k.SKIN, line=5) + k.stroke("M102 150v14M122 150v14", k.outline_of(k.SKIN), 4)
     return baby_face() + k.merged(puffs, k.WHITE, 5, k.lighter(k.BLUE, 0.4)) + k.mirror(hand)
 
 
 def launch_picture():
-    return dreamy_sky("#a8dcff", "#ffe3ee") + k.place(logo(TITLE), 62, 110, 1.5) + k.place(peeking_baby(), 384, 880, 0.95)
+    return (dreamy_sky("#a8dcff", "#ffe3ee") + k.place(logo(TITLE), 62, 110, 1.5)
+            + k.place(peeking_baby(), 384, 880, 0.95))
 
 
 def loading_picture():
@@ -90,13 +94,15 @@ def loading_picture():
 def spinner():
     """Beads that swell towards the head of the chase."""
     colors = (k.LILAC, k.SKY, k.MINT, k.GRASS, k.YELLOW, k.ORANGE, k.CORAL, k.ROSE)
-    return k.group(k.circle(*k.polar(57, 44 * index), 8 + 1.6 * index, color, line=3) for index, color in enumerate(colors))
+    return k.group(k.circle(*k.polar(57, 44 * index), 8 + 1.6 * index, color, line=3)
+                   for index, color in enumerate(colors))
 
 
 def program_icon():
     """256 by 256."""
     tile = k.rect(8, 8, 240, 240, k.PINK, 56, line=6)
-    return tile + k.clip(k.dots((0, 0, 256, 256), radius=6, step=48, opacity=0.35), tile) + k.place(baby_face(), 128, 152, 0.56)
+    return (tile + k.clip(k.dots((0, 0, 256, 256), radius=6, step=48, opacity=0.35), tile)
+            + k.place(baby_face(), 128, 152, 0.56))
 
 
 def assets():

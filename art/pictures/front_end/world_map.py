@@ -64,7 +64,8 @@ def landscape():
     """768 by 1400."""
     meadow = k.path("M0 290Q160 240 340 290T768 270V1400H0Z", k.linear(k.lighter(MEADOW, 0.25), "#a9de8e"))
     slopes = k.group(k.path(f"M0 {y}Q200 {y - 90 * sway} 400 {y}T768 {y}v150Q560 {y + 150 + 70 * sway} 400 {y + 150}"
-                            f"T0 {y + 150}Z", k.WHITE, flat=True, opacity=0.1) for y, sway in ((470, 1), (800, -1), (1130, 1)))
+                            f"T0 {y + 150}Z", k.WHITE, flat=True, opacity=0.1)
+                     for y, sway in ((470, 1), (800, -1), (1130, 1)))
     lawns = k.group(k.ellipse(x, y + 96, 134, 36, k.LEAF, flat=True, opacity=0.22) for (x, y), _ in PLACES)
     return (skyline() + meadow + slopes + k.place(scenery.fence(0, 0, 9), 130, 296, 0.55) + lawns + roads() + pond()
             + greenery())

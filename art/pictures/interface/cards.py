@@ -6,6 +6,11 @@ from . import symbols
 from .lettering import sticker_text
 
 MILESTONES = {1: k.PINK, 10: k.TEAL, 20: k.PURPLE}
+CARD_BUTTONS = {
+    "music": (k.SKY, symbols.music),
+    "music_off": (k.GREY, symbols.switched_off(symbols.music)),
+    "education": (symbols.GREEN, symbols.lesson),
+}
 
 # The level-up popup is shown squashed to 0.8, so its ornaments are drawn this much taller.
 UNSQUASH = (1, 1.25)
@@ -97,8 +102,7 @@ def level_up_rays():
 def assets():
     yield k.picture("charlayer_Popup.png", 660, 800, baby_card())
     yield k.picture("charlayer_Name.png", 380, 90, name_plate())
-    for name, color, symbol in (("music", k.SKY, symbols.music), ("music_off", k.GREY, symbols.switched_off(symbols.music)),
-                                ("education", symbols.GREEN, symbols.lesson)):
+    for name, (color, symbol) in CARD_BUTTONS.items():
         yield k.picture(f"charlayer_{name}.png", 110, 110, symbols.button(110, color, symbol))
     yield k.picture("charlayer_pen.png", 70, 70, pencil(), centered=True)
     for level, color in MILESTONES.items():
@@ -111,4 +115,4 @@ def assets():
                     centered=True)
     yield k.picture("LevelUp_CircleUp.png", 310, 310, level_up_ring(), centered=True)
     yield k.picture("LevelUp_Shine.png", 460, 460, level_up_rays(), centered=True)
-    yield k.picture("LevelUp_Text.png", 420, 110, sticker_text("Level up!", 210, 58, 64), shown=(420, 88))
+    yield k.picture("LevelUp_Text.png", 420, 110, sticker_text("Level up!", 210, 58, 60), shown=(420, 88))

@@ -54,7 +54,8 @@ def category_strip():
 def item_strip():
     """The upper bar of a decoration panel; its foot hides behind the category strip."""
     edge = k.outline_of(k.PINK)
-    return (k.rect(2, 2, 728, 200, k.lighter(k.PINK, 0.3), 30, stroke=edge) + k.rect(9, 8, 714, 200, k.CREAM, 24, line=0)
+    return (k.rect(2, 2, 728, 200, k.lighter(k.PINK, 0.3), 30, stroke=edge)
+            + k.rect(9, 8, 714, 200, k.CREAM, 24, line=0)
             + k.dots((20, 14, 692, 146), k.PINK, 4, 44, 0.16))
 
 
@@ -77,7 +78,8 @@ def pill_button(width, height, color, symbol):
     """A wide button with a white sign."""
     sign = k.place(symbol(k.outline_of(color)), width / 2, height / 2 - 2, height / 85)
     return (k.rect(2, 8, width - 4, height - 8, k.INK, height, flat=True, opacity=0.18)
-            + k.rect(2, 2, width - 4, height - 9, color, height) + k.gleam(height / 2, height / 2 - 2, height / 2 - 4, 5)
+            + k.rect(2, 2, width - 4, height - 9, color, height)
+            + k.gleam(height / 2, height / 2 - 2, height / 2 - 4, 5)
             + sign)
 
 

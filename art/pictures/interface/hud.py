@@ -13,7 +13,8 @@ WIDE_HEART = ("M0 46C-22 37-50 17-50-13C-50-34-38-45-23-45C-12-45-4-40 0-34"
 
 def drawer_button():
     """A white dish; the need's fill rises inside its rim."""
-    return (k.dot(0, 3, 63, k.INK, 0.18) + k.circle(0, 0, 61.5, k.WHITE, line=4.5, stroke=k.outline_of(k.lighter(k.LILAC)))
+    return (k.dot(0, 3, 63, k.INK, 0.18)
+            + k.circle(0, 0, 61.5, k.WHITE, line=4.5, stroke=k.outline_of(k.lighter(k.LILAC)))
             + k.dot(0, 0, 55, k.lighter(k.LILAC, 0.85)))
 
 

@@ -1,11 +1,11 @@
 """Display lettering for titles."""
 
 import itertools
+import re
 from xml.sax.saxutils import escape
 
 import kit as k
 
-WIDE_SPACE = "\u00a0\u00a0"  # the rims would close an ordinary one
 CANDY = (k.ROSE, k.ORANGE, "#f7c531", "#4ecb9c", k.BLUE, k.PURPLE)
 
 
@@ -14,11 +14,12 @@ def sticker_text(words, x, y, size, colors=CANDY, edge=k.PURPLE, font="Quicksand
 
     Scripts whose letters join need a single colour.
     """
-    runs = [(words, colors)] if isinstance(colors, str) else list(zip(words, itertools.cycle(colors)))
+    letters = re.findall(r" ?\S", words)
+    runs = [(words, colors)] if isinstance(colors, str) else list(zip(letters, itertools.cycle(colors)))
 
     def layer(grow, paint=None, drop=0):
-        spans = (k.element("tspan", escape(run).replace(" ", WIDE_SPACE), fill=paint or color, stroke=paint or color)
-                 for run, color in runs)
+        spans = (k.element("tspan", escape(run.strip()), dx=size * 0.3 if run[0] == " " else None,
+                           fill=paint or color, stroke=paint or color) for run, color in runs)
         return k.element("text", k.group(spans), x=x, y=y + drop, font_family=font, font_weight="bold", font_size=size,
                          text_anchor="middle", stroke_width=2 * (grow + plump * size), stroke_linejoin="round")
 

@@ -114,7 +114,8 @@ def duck():
     body = k.path("M-37-4Q-22 8-2 2H28Q42 34 2 34Q-36 34-37-4Z", k.YELLOW)
     wing = k.stroke("M-16 14Q-6 28 10 16", k.outline_of(k.YELLOW), 3, 0.7)
     beak = k.path("M27-16Q38-16 42-13Q40-3 27-4Z", k.ORANGE, line=3)
-    head = k.circle(11, -13, 20, k.YELLOW) + k.ellipse(17, -17, 3.4, 4.2, k.INK, flat=True) + k.dot(16, -19, 1.3, k.WHITE)
+    head = (k.circle(11, -13, 20, k.YELLOW) + k.ellipse(17, -17, 3.4, 4.2, k.INK, flat=True)
+            + k.dot(16, -19, 1.3, k.WHITE))
     return k.place(body + wing + beak + head + k.dot(10, -6, 4.5, k.BLUSH, 0.6), -2)
 
 
