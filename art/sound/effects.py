@@ -2,7 +2,7 @@
 
 from .dsp import damped, faded, hiss, mix, shaped, struck, tone
 from .foley import bubble, chime, clap, click, drops, knock, scatter, strokes, whistle, whoosh
-from .instruments import CELESTA, GLOCKENSPIEL, HARP, MARIMBA, PIZZICATO, VIBRAPHONE, XYLOPHONE, flourish
+from .instruments import CELESTA, HARP, MARIMBA, MUSIC_BOX, PIZZICATO, VIBRAPHONE, XYLOPHONE, flourish
 from .voice import Speaker, Syllable, utter
 
 # Buttons and panels
@@ -71,7 +71,7 @@ def burst():
 def fanfare():
     return damped(mix((0, flourish(HARP, "C4 F4 A4 C5 F5 A5 C6", 0.04), 0.8),
                       (0.28, flourish(XYLOPHONE, "F5 F5 A5 - G5 - C6:3", 0.1), 0.9),
-                      (0.88, sparkle(GLOCKENSPIEL, "C6 F6 A6 C7"), 0.6)), 2.2)
+                      (0.88, sparkle(CELESTA, "C6 F6 A6 C7"), 0.6)), 2.2)
 
 
 def cheer():
@@ -213,10 +213,10 @@ EFFECTS = {
     "Heart Tap": (0, heart_picked),
     "Heart Reach": (1, heart_lands),
     "Sparkle 1": (2, sparkle, CELESTA, "C6 F6 A6 C7"),
-    "Sparkle 2": (2, sparkle, GLOCKENSPIEL, "A6 G6 D6 F6 C7"),
+    "Sparkle 2": (2, sparkle, MUSIC_BOX, "A6 G6 D6 F6 C7"),
     "Sparkle 3": (2, sparkle, HARP, "F5 G5 A5 C6 D6 F6 G6 A6"),
     "Sparkle 4": (2, sparkle, CELESTA, "C7 A6 F6 D6 F6 A6"),
-    "Sparkle 5": (2, sparkle, GLOCKENSPIEL, "F5 C6 G5 D6 A5 F6"),
+    "Sparkle 5": (2, sparkle, VIBRAPHONE, "F5 C6 G5 D6 A5 F6"),
     "PARTICLE": (0, fanfare),
     "PARTICLE 1": (1, burst),
     "cheer sound": (-2, cheer),

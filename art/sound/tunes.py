@@ -27,14 +27,14 @@ HELLO_BRIDGE = (
     "G    | G5:2 D5 B4 G4:2 -:2",
 )
 SKIPPING = (
-    Part(BASS, 76, "bass", "1:2 -:2 1:2 5 -"),
-    Part(GUITAR, 60, "chord", "-:2 x - - x x -"),
-    Part(DRUMS, 40, "chord", "- - s - - - s s"),
+    Part(BASS, 62, "bass", "1:2 -:2 1:2 5 -"),
+    Part(GUITAR, 56, "chord", "-:2 x - - x x -"),
+    Part(DRUMS, 50, "chord", "- - s - - - s s"),
 )
 TITLE = Tune(120, 8, loops=True, verses=(
     Verse(HELLO, ((MARIMBA, 98, 0), (GLOCKENSPIEL, 48, 0)), SKIPPING),
-    Verse(HELLO_BRIDGE, ((FLUTE, 76, 0),), (*SKIPPING, Part(PIZZICATO, 54, "chord", "1:2 5:2 8:2 5:2"))),
-    Verse(HELLO, ((MARIMBA, 90, 0), (FLUTE, 66, 0)), (*SKIPPING, Part(STRINGS, 40, "chord", "x:4 x:4"))),
+    Verse(HELLO_BRIDGE, ((FLUTE, 88, 0),), (*SKIPPING, Part(PIZZICATO, 54, "chord", "1:2 5:2 8:2 5:2"))),
+    Verse(HELLO, ((MARIMBA, 96, 0), (FLUTE, 66, 0)), (*SKIPPING, Part(STRINGS, 34, "chord", "x:4 x:4"))),
 ))
 
 # "Round the House" plays in every room, so it is the longest, and leaves gaps for the voices.
@@ -69,17 +69,17 @@ ON_TIPTOE = (
     "G  | G5 - D5 - B4 D5 F5:2",
     "C  | E5:2 G5:2 C5:2 -:2",
 )
-WALKING_BASS = Part(BASS, 72, "bass", "1:3 - 1:2 5 -")
+WALKING_BASS = Part(BASS, 60, "bass", "1:3 - 1:2 5 -")
 STROLLING = (
     WALKING_BASS,
     Part(GUITAR, 54, "chord", "-:2 x:2 -:2 x:2"),
-    Part(DRUMS, 32, "chord", "- - s - - - s -"),
+    Part(DRUMS, 44, "chord", "- - s - - - s -"),
 )
 HOUSE = Tune(105, 8, loops=True, verses=(
     Verse(STROLL, ((MARIMBA, 96, 0),), STROLLING),
-    Verse(AT_THE_WINDOW, ((CLARINET, 70, 0),), (WALKING_BASS, Part(HARP, 56, "chord", "1 3 5 3 1 3 5 3"))),
-    Verse(STROLL, ((VIBRAPHONE, 82, 0),), (*STROLLING, Part(STRINGS, 38, "chord", "x:4 x:4"))),
-    Verse(ON_TIPTOE, ((CELESTA, 84, 0),), (WALKING_BASS, Part(PIZZICATO, 52, "chord", "-:2 x:2 -:2 x:2"))),
+    Verse(AT_THE_WINDOW, ((CLARINET, 86, 0),), (WALKING_BASS, Part(HARP, 56, "chord", "1 3 5 3 1 3 5 3"))),
+    Verse(STROLL, ((VIBRAPHONE, 102, 0),), (*STROLLING, Part(STRINGS, 32, "chord", "x:4 x:4"))),
+    Verse(ON_TIPTOE, ((CELESTA, 104, 0),), (WALKING_BASS, Part(PIZZICATO, 44, "chord", "-:2 x:2 -:2 x:2"))),
 ))
 
 # "Lamp Out" is the bedroom's music box, a slow waltz.

@@ -17,7 +17,7 @@ class Mouth(NamedTuple):
     formants: tuple
     voiced: float = 1.0
     breath: float = 0.0
-    muffled_above: float = 3400
+    muffled_above: float = 4500
 
 
 class Syllable(NamedTuple):
@@ -64,7 +64,7 @@ def _harmonic_levels(pitch, formants, muffled_above):
     levels = []
     for number in range(1, int(HIGHEST_HARMONIC / pitch) + 1):
         hertz = number * pitch
-        level = number ** -1.5 / (1 + (hertz / muffled_above) ** 3)
+        level = 1 / number / (1 + (hertz / muffled_above) ** 3)
         for centre, width in zip(formants, BANDWIDTHS):
             level /= math.hypot(1 - (hertz / centre) ** 2, hertz * width / centre ** 2)
         levels.append(level)
@@ -102,10 +102,10 @@ def _voiced(pitches, formants, muffling):
 
 
 def _breathed(formant_paths, chance, count):
-    """Air through the same mouth, about as strong as the sung part."""
+    """Air through the same mouth."""
     noise = [chance.uniform(-1, 1) for _ in range(count)]
     bands = [band(band(noise, path, 3), path, 3) for path in formant_paths]
-    return [9 * (first + 0.7 * second + 0.25 * third) for first, second, third in zip(*bands)]
+    return [6 * (first + 0.6 * second + 0.15 * third) for first, second, third in zip(*bands)]
 
 
 def _syllable(syllable, speaker, chance):
