@@ -30,7 +30,7 @@ public:
     void stopMusic();
     void pauseMusic();
     void resumeMusic();
-    /// Empty when none plays or is paused.
+    /// Empty when there is none, playing or paused.
     const std::string& musicFile() const { return musicFile_; }
     bool isMusicPaused() const { return musicPaused_; }
     float musicVolume() const { return musicVolume_; }

@@ -2,22 +2,21 @@
 
 #include <string>
 
+#include "engine/graphics/TextStyle.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-enum class TextAlign { Left, Centre, Right };
-enum class TextAnchor { Top, Middle, Bottom };
-
 /// Plain UTF-8 text in any script, anchored at its centre. Without a box it has its text's size.
 class Label : public Node {
 public:
-    /// `font` is a font file among the assets or a font's name, with or without ".ttf".
+    /// `font` is a font file among the assets, with or without ".ttf"; any other name gets the stock font.
     Label(std::string text, std::string font, float fontSize);
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string text);
-    float fontSize() const;
+    float fontSize() const { return style_.fontSize; }
     void setFontSize(float size);
     /// The label takes this size and its text wraps inside it.
     void setBox(Size box);
@@ -27,7 +26,20 @@ public:
     void setOutline(Color color, float width);
     void setShadow(Color color, Vec2 offset);
     /// The size of the text as it is laid out, whatever the box.
-    Size textSize() const;
+    Size textSize() const { return textSize_; }
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    void layOut();
+
+    std::string text_;
+    TextStyle style_;
+    Size textSize_;
+    /// Painted when it is first drawn.
+    Ptr<Texture> lettering_;
+    Rect letteringBox_;
 };
 
 }  // namespace engine

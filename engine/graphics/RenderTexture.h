@@ -18,6 +18,9 @@ public:
     [[nodiscard]] bool savePng(const std::filesystem::path& path) const;
     /// What has been captured, for a sprite to show. It outlives this object.
     Ptr<Texture> texture(const std::string& name) const;
+
+private:
+    Bitmap bitmap_;
 };
 
 }  // namespace engine

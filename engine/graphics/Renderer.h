@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>
@@ -57,8 +56,6 @@ public:
 
     // For nodes, while they are being visited.
 
-    /// What follows is drawn above all of a lower order. `Node::visit` sets it before each `draw`.
-    void setGlobalZOrder(float zOrder) { globalZOrder_ = zOrder; }
     /// Stretches a part of a picture, in pixels from its top left, over a box. A negative width of the box mirrors it.
     void drawPicture(const std::shared_ptr<Texture>& texture, Rect part, Rect box, const Transform& toWorld,
                      Paint paint);
@@ -74,7 +71,6 @@ private:
     struct Command {
         std::shared_ptr<Texture> texture;
         Paint paint;
-        float globalZOrder = 0;
         Rect part{};
         Transform texelToWorld{};
         std::size_t firstCorner = 0;
@@ -92,7 +88,6 @@ private:
     std::vector<Command> commands_;
     std::vector<Vertex> corners_;
     Size view_;
-    float globalZOrder_ = 0;
 };
 
 /// The engine's renderer. The first call opens the surface.

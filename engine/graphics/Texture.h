@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Coverage.h"
 #include "engine/scene/Geometry.h"
 
 namespace engine {
@@ -37,13 +37,22 @@ private:
     friend class Renderer;
     friend class TextureCache;
 
-    /// Hands over the pixels, once. Safe on any thread.
-    std::optional<Bitmap> takePixels();
+    struct Pixels {
+        Bitmap bitmap;
+        Coverage coverage;
+    };
+
+    bool isFile() const { return !file_.empty(); }
+    /// Triangles, unlike quads, are not cut down to the part that the device holds.
+    void keepMargins();
+    /// Decodes the file, or hands over the bitmap. Safe on any thread.
+    std::optional<Pixels> takePixels();
 
     std::string name_;
     std::filesystem::path file_;
     Size size_;
     Bitmap bitmap_;
+    bool keepsMargins_ = false;
     std::unique_ptr<DeviceImage> image_;
     std::uint64_t lastUse_ = 0;
 };
@@ -63,8 +72,8 @@ public:
 
     // For the renderer.
 
-    /// Drops unused pictures, those drawn longest ago first, until `incomingBytes` more would fit the budget.
-    void makeRoom(std::size_t incomingBytes);
+    /// Drops the pixels of unused pictures, those drawn longest ago first, until the rest fits the budget.
+    void trim();
     void markUsed(Texture& texture) { texture.lastUse_ = ++uses_; }
     void markDamaged(Texture& texture);
 

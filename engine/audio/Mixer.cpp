@@ -1,0 +1,109 @@
+#include "engine/audio/Mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr std::size_t kEffectsBudget = std::size_t{12} << 20;
+constexpr int kAllChannels = -1;
+constexpr int kAnyChannel = -1;
+constexpr int kForever = -1;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+Mixer::Mixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(reason);
+    }
+    Mix_AllocateChannels(kChannels);
+}
+
+Mixer::~Mixer() {
+    music_.reset();
+    effects_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Mixer::playMusic(const std::filesystem::path& file, bool loop) {
+    music_.reset(Mix_LoadMUS(file.c_str()));
+    if (!music_ || Mix_PlayMusic(music_.get(), loop ? kForever : 1) != 0) return false;
+    Mix_ResumeMusic();
+    return true;
+}
+
+void Mixer::stopMusic() {
+    music_.reset();
+}
+
+void Mixer::setMusicPaused(bool paused) {
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+void Mixer::setMusicVolume(float volume) {
+    Mix_VolumeMusic(mixerVolume(volume));
+}
+
+bool Mixer::playEffect(SoundId id, const std::filesystem::path& file, bool loop) {
+    Mix_Chunk* chunk = decoded(file);
+    if (chunk == nullptr) return false;
+    // With every channel busy, one more effect would not be heard anyway.
+    const int channel = Mix_PlayChannel(kAnyChannel, chunk, loop ? kForever : 0);
+    if (channel >= 0) channels_.at(static_cast<std::size_t>(channel)) = id;
+    return true;
+}
+
+void Mixer::stopEffect(SoundId id) {
+    const auto channel = std::ranges::find(channels_, id);
+    if (channel != channels_.end()) Mix_HaltChannel(static_cast<int>(channel - channels_.begin()));
+}
+
+void Mixer::stopEffects() {
+    Mix_HaltChannel(kAllChannels);
+}
+
+void Mixer::setEffectsPaused(bool paused) {
+    paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+}
+
+void Mixer::setEffectsVolume(float volume) {
+    Mix_Volume(kAllChannels, mixerVolume(volume));
+}
+
+Mix_Chunk* Mixer::decoded(const std::filesystem::path& file) {
+    if (const auto known = effects_.find(file); known != effects_.end()) return known->second.get();
+    dropSilentEffectsOverBudget();
+    return effects_.emplace(file, Mix_LoadWAV(file.c_str())).first->second.get();
+}
+
+void Mixer::dropSilentEffectsOverBudget() {
+    std::size_t bytes = 0;
+    for (const auto& [file, chunk] : effects_) {
+        if (chunk) bytes += chunk->alen;
+    }
+    if (bytes <= kEffectsBudget) return;
+
+    std::set<Mix_Chunk*> playing;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel) != 0) playing.insert(Mix_GetChunk(channel));
+    }
+    std::erase_if(effects_, [&](const auto& effect) { return !playing.contains(effect.second.get()); });
+}
+
+}  // namespace engine

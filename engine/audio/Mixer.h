@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/audio/Audio.h"
+
+namespace engine {
+
+/// The open sound device: one streamed piece of music, and effects that are decoded once and kept.
+class Mixer {
+public:
+    /// Throws `std::runtime_error` when there is no device.
+    Mixer();
+    ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    /// False when the file cannot be decoded.
+    bool playMusic(const std::filesystem::path& file, bool loop);
+    void stopMusic();
+    void setMusicPaused(bool paused);
+    void setMusicVolume(float volume);
+
+    /// False when the file cannot be decoded.
+    bool playEffect(SoundId id, const std::filesystem::path& file, bool loop);
+    void stopEffect(SoundId id);
+    void stopEffects();
+    void setEffectsPaused(bool paused);
+    void setEffectsVolume(float volume);
+
+private:
+    static constexpr int kChannels = 32;
+
+    struct Release {
+        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    };
+
+    Mix_Chunk* decoded(const std::filesystem::path& file);
+    void dropSilentEffectsOverBudget();
+
+    std::unique_ptr<Mix_Music, Release> music_;
+    std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Release>> effects_;
+    /// The effect that each channel was last given.
+    std::array<SoundId, kChannels> channels_{};
+};
+
+}  // namespace engine

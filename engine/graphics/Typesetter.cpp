@@ -1,0 +1,165 @@
+#include "engine/graphics/Typesetter.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/graphics/Fonts.h"
+
+namespace engine::typesetter {
+namespace {
+
+// In font sizes.
+constexpr float kLineHeight = 1.25f;
+constexpr float kBaseline = 0.98f;
+
+/// Windows are often larger than the design space.
+constexpr float kPixelsPerUnit = 1.5f;
+constexpr float kLargestBitmapSide = 4096;
+
+/// How much of the spare room goes before the text, for either kind of alignment.
+template <class Alignment>
+float shareBefore(Alignment alignment) {
+    return static_cast<float>(alignment) / 2;
+}
+
+void setColor(cairo_t* cairo, Color color) {
+    cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
+}
+
+/// A text broken into lines and placed in its frame. As in Cairo, y points down from the frame's top left.
+class Block {
+public:
+    Block(const std::string& text, const TextStyle& style)
+        : layout_(Fonts::shared().newLayout(style.font)), scale_(style.fontSize / Fonts::kLayoutSize) {
+        breakLines(text, style.box.width);
+        size_.height = static_cast<float>(lines_.size()) * kLineHeight * style.fontSize;
+        const Size frame = style.frameAround(size_);
+        float top = (frame.height - size_.height) * shareBefore(style.vertical);
+        for (Line& line : lines_) {
+            line.start = {(frame.width - line.width) * shareBefore(style.horizontal), top + kBaseline * style.fontSize};
+            top += kLineHeight * style.fontSize;
+        }
+    }
+
+    Size size() const { return size_; }
+
+    /// The box around all that the letters cover.
+    Rect ink() const {
+        Rect all;
+        for (const Line& line : lines_) {
+            const Rect box{line.start.x + line.ink.x, line.start.y + line.ink.y, line.ink.width, line.ink.height};
+            if (!box.empty()) all = all.empty() ? box : all.united(box);
+        }
+        return all;
+    }
+
+    /// Makes the letters the current path.
+    void trace(cairo_t* cairo, Vec2 offset) const {
+        for (const Line& line : lines_) {
+            cairo_save(cairo);
+            cairo_translate(cairo, line.start.x + offset.x, line.start.y + offset.y);
+            cairo_scale(cairo, scale_, scale_);
+            cairo_move_to(cairo, 0, 0);
+            pango_cairo_layout_line_path(cairo, line.glyphs);
+            cairo_restore(cairo);
+        }
+    }
+
+private:
+    struct Line {
+        PangoLayoutLine* glyphs = nullptr;
+        float width = 0;
+        Rect ink;
+        /// The left end of the baseline.
+        Vec2 start{};
+    };
+
+    float units(int pangoUnits) const { return static_cast<float>(pangoUnits) * scale_ / PANGO_SCALE; }
+
+    void breakLines(const std::string& text, float width) {
+        const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
+        pango_layout_set_text(layout_.get(), valid.get(), -1);
+        if (width > 0) {
+            constexpr float kWidestLayout = 1e9f;
+            pango_layout_set_width(layout_.get(), static_cast<int>(std::min(width / units(1), kWidestLayout)));
+            pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
+        }
+        for (GSList* item = pango_layout_get_lines_readonly(layout_.get()); item != nullptr; item = item->next) {
+            auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
+            PangoRectangle ink{};
+            PangoRectangle logical{};
+            pango_layout_line_get_extents(glyphs, &ink, &logical);
+            lines_.push_back(
+                {glyphs, units(logical.width), {units(ink.x), units(ink.y), units(ink.width), units(ink.height)}});
+            size_.width = std::max(size_.width, units(logical.width));
+        }
+    }
+
+    GObjectPtr<PangoLayout> layout_;
+    float scale_;
+    std::vector<Line> lines_;
+    Size size_;
+};
+
+/// The letters together with their outline, in one colour.
+void paintSilhouette(cairo_t* cairo, const Block& block, Vec2 offset, float outlineWidth, Color color) {
+    cairo_push_group(cairo);
+    block.trace(cairo, offset);
+    setColor(cairo, {color.r, color.g, color.b});
+    cairo_set_line_width(cairo, 2 * outlineWidth);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cairo);
+    cairo_fill(cairo);
+    cairo_pop_group_to_source(cairo);
+    cairo_paint_with_alpha(cairo, color.a / 255.0);
+}
+
+void paintLetters(cairo_t* cairo, const Block& block, const TextStyle& style) {
+    if (style.shadowColor.a > 0) {
+        paintSilhouette(cairo, block, {style.shadowOffset.x, -style.shadowOffset.y}, style.outlineWidth,
+                        style.shadowColor);
+    }
+    if (style.outlineWidth > 0) paintSilhouette(cairo, block, {}, style.outlineWidth, style.outlineColor);
+    block.trace(cairo, {});
+    setColor(cairo, style.color);
+    cairo_fill(cairo);
+}
+
+}  // namespace
+
+Size measure(const std::string& text, const TextStyle& style) {
+    return text.empty() || !(style.fontSize > 0) ? Size{} : Block(text, style).size();
+}
+
+Lettering paint(const std::string& text, const TextStyle& style) {
+    if (text.empty() || !(style.fontSize > 0)) return {};
+    const Block block(text, style);
+    const Rect ink = block.ink();
+    if (ink.empty()) return {};
+
+    const float margin =
+        2 + style.outlineWidth + std::max(std::abs(style.shadowOffset.x), std::abs(style.shadowOffset.y));
+    const Rect area{ink.x - margin, ink.y - margin, ink.width + 2 * margin, ink.height + 2 * margin};
+    const float density = std::min(kPixelsPerUnit, kLargestBitmapSide / std::max(area.width, area.height));
+    Bitmap bitmap(static_cast<int>(std::ceil(area.width * density)),
+                  static_cast<int>(std::ceil(area.height * density)));
+
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.width, bitmap.height, static_cast<int>(bitmap.row(0).size_bytes()));
+    cairo_t* cairo = cairo_create(surface);
+    cairo_scale(cairo, density, density);
+    cairo_translate(cairo, -area.x, -area.y);
+    paintLetters(cairo, block, style);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+
+    const Vec2 extent = Vec2(bitmap.width, bitmap.height) / density;
+    const float top = style.frameAround(block.size()).height - area.y;
+    return {std::move(bitmap), {area.x, top - extent.y, extent.x, extent.y}};
+}
+
+}  // namespace engine::typesetter

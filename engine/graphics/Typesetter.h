@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/TextStyle.h"
+
+/// Shapes, wraps and paints text. Lines are equally high in every script, and alignment goes by the page, not by
+/// the direction of writing, so that a translation stays where its layout put it.
+namespace engine::typesetter {
+
+struct Lettering {
+    /// Empty when nothing shows.
+    Bitmap bitmap;
+    /// Where the bitmap belongs, counted from the bottom left of the text's frame.
+    Rect box;
+};
+
+Size measure(const std::string& text, const TextStyle& style);
+Lettering paint(const std::string& text, const TextStyle& style);
+
+}  // namespace engine::typesetter
