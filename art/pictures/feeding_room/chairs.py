@@ -1,12 +1,9 @@
 """High chairs. The table hides all below the seat and the baby all but the rim, so each has a back of its own shape.
 
-A back is drawn about the origin; `chair` sets it on a canvas of `SIZE`.
+Backs and whole chairs are drawn about the origin.
 """
 
 import kit as k
-
-SIZE = (400, 600)
-BACK_CENTRE = (200, 210)
 
 
 def cushion(color, top=-105, half_width=112):
@@ -74,9 +71,9 @@ def shell():
 
 def chair(back, color):
     """A high chair with `back`, its seat and arms in `color`."""
-    legs = k.mirror(k.tube("M100 370L140 560", k.WOOD, 22), 200) + k.rect(96, 470, 208, 20, k.WOOD, 8)
-    arms = k.mirror(k.rect(26, 282, 50, 90, color, 25) + k.highlight("M40 312Q40 298 50 295"), 200)
-    return k.place(back, *BACK_CENTRE) + k.flip(legs, 200) + k.rect(44, 336, 312, 54, color, 26) + arms
+    legs = k.rect(-116, 170, 232, 20, k.WOOD, 8) + k.mirror(k.tube("M100 70L136 260", k.WOOD, 22))
+    arms = k.mirror(k.rect(-174, -18, 50, 90, color, 25) + k.highlight("M-160 12Q-160-2-150-5"))
+    return k.place(back, 0, -90) + legs + k.rect(-156, 36, 312, 54, color, 26) + arms
 
 
 CHAIRS = [chair(back(), color) for back, color in (

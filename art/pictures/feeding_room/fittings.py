@@ -5,8 +5,6 @@ from kit import fruits
 
 from . import foods
 
-COOKER_SIZE = (260, 330)
-FRAME_SIZE = (190, 200)
 OVEN_GLOW = "#ffe2a0"
 
 
@@ -70,7 +68,7 @@ def cooker(hood, color, window, pot):
     stove = (k.mirror(k.rect(58, 304, 24, 18, k.darker(color, 0.2), 6)) + k.rect(-96, 174, 192, 138, color, 16)
              + k.rect(-80, 214, 160, 88, k.lighter(color, 0.55), 14, line=3) + k.place(window, 0, 258) + knobs
              + k.mirror(k.rect(18, 160, 60, 12, k.INK, 5, line=0)) + k.rect(-103, 168, 206, 15, k.CREAM, 7))
-    return k.place(k.shadow(0, 318, 120, 11) + splash + stove + k.place(pot, -48, 160) + hood(color), 130)
+    return k.place(k.shadow(0, 318, 120, 11) + splash + stove + k.place(pot, -48, 160) + hood(color), 0, -165)
 
 
 def _baking(window, food):
@@ -92,7 +90,7 @@ def framed(shape, color, subject, inner=0.78):
     """`subject` in a frame that hangs from a nail; `shape` draws the frame about the origin in a given fill."""
     cord = k.stroke("M-34-50L0-96L34-50", k.outline_of(k.WOOD), 3) + k.circle(0, -96, 5, k.YELLOW, line=2.5)
     mount = k.place(shape(k.lighter(color, 0.85)), scale=inner)
-    return k.place(cord + shape(color) + mount + subject, 95, 107)
+    return k.place(cord + shape(color) + mount + subject, 0, 7)
 
 
 def _dish(food, scale=0.72):
@@ -127,8 +125,8 @@ def window():
     pane = (312, 178, 176, 190)
     view = (k.wash(pane, k.SKY) + k.sun(452, 258, 26, mood=None) + k.cloud(356, 268, 30, line=0)
             + k.ellipse(350, 380, 90, 56, k.GRASS, line=0) + k.ellipse(470, 384, 80, 48, k.LEAF, line=0))
-    return (k.rect(298, 164, 204, 216, k.WHITE, 14) + k.crop(view, pane) + k.stroke("M400 180V368M314 296H486",
-                                                                                   k.WHITE, 8)
+    bars = k.stroke("M400 180V368M314 296H486", k.WHITE, 8)
+    return (k.rect(298, 164, 204, 216, k.WHITE, 14) + k.crop(view, pane) + bars
             + k.frill(292, 162, 216, 40, k.lighter(k.CORAL, 0.3), 6) + k.dots((296, 168, 208, 34), radius=4, step=36)
             + k.rect(282, 152, 236, 16, k.WOOD, 8) + k.rect(286, 372, 228, 18, k.WHITE, 9))
 

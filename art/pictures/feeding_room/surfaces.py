@@ -3,6 +3,7 @@
 import kit as k
 from kit import fruits
 
+from ..furnishing import floors
 from . import foods
 
 WALL = (0, 0, 768, 560)
@@ -48,14 +49,13 @@ FLOORS = [
     k.planks(FLOOR, "#edc494", rows=12),
     k.checks(FLOOR, "#ffb9cf", size=70, rows=14),
     k.checks(FLOOR, "#a9d8fb", "#cfeaff", 48, 22, grout=k.WHITE),
-    k.wash(FLOOR, "#b9e6a2") + k.floor_scatter(FLOOR, k.flower(0, 0, 24, k.WHITE, flat=True), 90, 12),
-    k.wash(FLOOR, "#d5c2f7") + k.floor_scatter(FLOOR, k.star(0, 0, 24, k.BUTTER, flat=True), 90, 12),
+    floors.carpeted(FLOOR, "#b9e6a2", k.flower(0, 0, 24, k.WHITE, flat=True), 90),
+    floors.carpeted(FLOOR, "#d5c2f7", k.star(0, 0, 24, k.BUTTER, flat=True), 90),
     k.planks(FLOOR, "#f7b79c", 76, 18),
-    k.wash(FLOOR, "#ffe596") + k.floor_scatter(FLOOR, k.polygon([k.polar(40, 60 * i) for i in range(6)], "#fff4c4", 6,
-                                                                flat=True), 78, 16),
-    k.wash(FLOOR, "#b4ead9") + k.floor_scatter(FLOOR, k.heart(0, 0, 24, k.WHITE, flat=True), 90, 12),
-    k.wash(FLOOR, k.CREAM) + k.floor_scatter(FLOOR, [k.dot(0, 0, 22, tint) for tint in k.RAINBOW], 72, 14),
-    k.wash(FLOOR, "#cfa17c") + k.floor_scatter(FLOOR, k.paw(0, 0, 25, k.CREAM), 90, 12),
+    floors.honeycomb(FLOOR, (k.YELLOW, k.BUTTER, "#ffe596")),
+    floors.carpeted(FLOOR, "#b4ead9", k.heart(0, 0, 24, k.WHITE, flat=True), 90),
+    floors.carpeted(FLOOR, k.CREAM, [k.dot(0, 0, 22, tint) for tint in k.RAINBOW], 72),
+    floors.carpeted(FLOOR, "#cfa17c", k.paw(0, 0, 25, k.CREAM), 90),
 ]
 
 
@@ -68,7 +68,7 @@ def table(color, pattern, trim=k.WHITE, lobes=12):
     return (legs + k.frill(-32, 1000, 832, 46, trim, 32, 12, line=3) + k.path(skirt, k.darker(color, 0.04), line=0)
             + k.clip(pattern, skirt) + folds + k.path(skirt, None, stroke=edge)
             + k.path(TABLE_TOP, k.lighter(color, 0.25), line=0)
-            + k.clip(k.fade(k.place(pattern + k.place(pattern, 0, 340), 0, 322, (1, 0.56)), 0.6), TABLE_TOP)
+            + k.clip(k.fade(k.place(pattern + k.place(pattern, 0, 340), 0, 322, (1, 0.56)), 0.35), TABLE_TOP)
             + k.path(TABLE_TOP, None, stroke=edge))
 
 
