@@ -1,7 +1,9 @@
 # What every target of the project has in common.
 
+find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
 
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/Classes")
@@ -36,4 +38,12 @@ function(add_layer name)
     target_link_libraries(${name} PUBLIC common ${arg_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
     set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
+endfunction()
+
+# add_program(NAME USES target...) makes build/NAME of the current folder's main.cpp.
+function(add_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${arg_USES} CLI11::CLI11)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 endfunction()
