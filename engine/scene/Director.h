@@ -48,6 +48,8 @@ public:
 
     Scene* runningScene() const { return running_.get(); }
     bool isInTransition() const;
+    /// Whether a scene change is pending or a transition runs.
+    bool isChangingScene() const { return top() != runningScene() || isInTransition(); }
     /// How many scenes the stack holds, the top one included.
     int sceneCount() const { return static_cast<int>(stack_.size()); }
     /// Starts the first scene, without the hooks.
