@@ -1,0 +1,61 @@
+#include <cstdlib>
+
+#include "TestPaths.h"
+#include "tests/engine/AssetTest.h"
+
+namespace engine {
+namespace {
+
+class Sound : public AssetTest {
+protected:
+    void SetUp() override {
+        std::filesystem::copy_file(std::filesystem::path(kAssetDirectory) / "Tap2.mp3", pathOf("tap.mp3"));
+        writeFile("noise.mp3", "This is no sound.");
+        writeFile("silence.mp3", "");
+    }
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    void startOnDevice(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        start(Audio::Output::Speakers);
+    }
+};
+
+TEST_F(Sound, ARecordNotesTheEffectsThatStarted) {
+    start();
+    const SoundId first = audio().playEffect("tap.mp3");
+    EXPECT_EQ(audio().playEffect(""), 0U);
+    EXPECT_EQ(audio().playEffect("absent.mp3"), 0U);
+    EXPECT_THAT(audio().playEffect("tap.mp3"), testing::AllOf(testing::Ne(0U), testing::Ne(first)));
+    EXPECT_THAT(audio().takeStartedEffects(), testing::ElementsAre("tap.mp3", "tap.mp3"));
+    EXPECT_THAT(audio().takeStartedEffects(), testing::IsEmpty());
+    expectOneWarningEach({"absent.mp3"});
+}
+
+TEST_F(Sound, OnADeviceGoodFilesPlayAndDamagedOnesWarnOnce) {
+    startOnDevice("dummy");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NE(audio().playEffect("tap.mp3", true), 0U);
+        EXPECT_EQ(audio().playEffect("noise.mp3"), 0U);
+        audio().playMusic("tap.mp3", true);
+        EXPECT_EQ(audio().musicFile(), "tap.mp3");
+        audio().playMusic("silence.mp3", true);
+        EXPECT_EQ(audio().musicFile(), "");
+    }
+    expectOneWarningEach({"noise.mp3", "silence.mp3"});
+}
+
+TEST_F(Sound, WithoutADeviceTheGameIsMuteAndKeepsItsState) {
+    startOnDevice("none at all");
+    audio().setMusicVolume(0.25f);
+    audio().playMusic("tap.mp3", true);
+    audio().pauseMusic();
+    audio().stopEffect(audio().playEffect("tap.mp3"));
+    EXPECT_EQ(audio().musicFile(), "tap.mp3");
+    EXPECT_EQ(audio().musicVolume(), 0.25f);
+    EXPECT_TRUE(audio().isMusicPaused());
+    expectOneWarningEach({"mute"});
+}
+
+}  // namespace
+}  // namespace engine
