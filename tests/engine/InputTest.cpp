@@ -114,7 +114,7 @@ TEST_F(InputTest, AMenuSwallowsATouchOnItsItemAndFiresOnReleaseInside) {
     listen(*addNode(), "below", false);
     const auto menu = scene_->addChild(make<Menu>());
     menu->setPosition({400, 300});
-    menu->addChild(make<MenuItem>("", "", [this](MenuItem&) { note("chosen"); }))->setSize({100, 100});
+    menu->addChild(make<MenuItem>("PopUp_Close.png", "", [this](MenuItem&) { note("chosen"); }))->setSize({100, 100});
     const Vec2 inside{440, 340};
     const Vec2 outside{460, 300};
 
@@ -133,7 +133,7 @@ TEST_F(InputTest, AnEditBoxCountsCharactersAndTellsTheEndOnce) {
         void editBoxEditingDidEnd(EditBox& box) override { names.push_back(box.text()); }
         std::vector<std::string> names;
     } delegate;
-    const auto box = scene_->addChild(make<EditBox>(Size{100, 80}, ""));
+    const auto box = scene_->addChild(make<EditBox>(Size{100, 80}, "EditName.png"));
     box->setDelegate(&delegate);
     box->setMaxLength(8);
     box->setPlaceholder("Name");

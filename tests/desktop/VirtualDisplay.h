@@ -1,0 +1,67 @@
+#pragma once
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace dandrelle {
+
+/// Polls for up to a minute, and returns whether it came to be so.
+inline bool eventually(const std::function<bool()>& isSo) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!isSo()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+/// An X server of its own, as this process's display, with xdotool for its mouse and keys.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
+        std::string command = "exec Xvfb -screen 0 800x564x24 -noreset -displayfd " + std::to_string(ends[1]);
+        std::string shell = "sh";
+        std::string option = "-c";
+        const std::array<char*, 4> arguments{shell.data(), option.data(), command.data(), nullptr};
+        posix_spawnp(&server_, "sh", nullptr, nullptr, arguments.data(), environ);
+        close(ends[1]);
+
+        std::string name = ":";
+        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) {
+            name += digit;
+        }
+        close(ends[0]);
+        if (name == ":") throw std::runtime_error("Xvfb did not start");
+        setenv("DISPLAY", name.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    ~VirtualDisplay() {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// Runs xdotool's commands with the game's window as `%1`. False when there is no such window.
+    static bool xdotool(const std::string& commands) {
+        return std::system(("xdotool search --name '^Dandrelle$' " + commands + " >/dev/null 2>&1").c_str()) == 0;
+    }
+
+private:
+    pid_t server_ = 0;
+};
+
+}  // namespace dandrelle

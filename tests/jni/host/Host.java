@@ -1,0 +1,52 @@
+import com.brevtosk.ventrix.jni.AndroidJNI;
+import java.awt.image.BufferedImage;
+import java.io.File;
+import javax.imageio.ImageIO;
+import org.ventrix.lib.VentrixEngine;
+
+/** Runs the game for a moment, and prints what it sees. Arguments: the assets' folder and the data folder. */
+public class Host {
+    public static void main(String[] folders) throws Exception {
+        try {
+            VentrixEngine.step();
+        } catch (IllegalStateException error) {
+            System.out.println("refused: " + error.getMessage());
+        }
+
+        VentrixEngine.start(folders[0], folders[1], "en", "id-\u0416-\uD83D\uDE00");
+        run(3);
+        System.out.println("filled rows: " + filledRows(folders[1]));
+
+        AndroidJNI natives = new AndroidJNI();
+        Thread other = new Thread(() -> natives.ScaleMyView("89"));
+        other.start();
+        other.join();
+        natives.AdColonyVideoShown();
+        natives.isAdColonyAdAvailable();
+        natives.saveShareCallback();
+        run(1);
+        System.out.println("filled rows: " + filledRows(folders[1]));
+
+        VentrixEngine.back();
+        run(1);
+        VentrixEngine.stop();
+    }
+
+    private static void run(int seconds) {
+        for (int step = 0; step < 60 * seconds; ++step) {
+            VentrixEngine.step();
+        }
+    }
+
+    /** How far down from the top the picture reaches. */
+    private static int filledRows(String folder) throws Exception {
+        File file = new File(folder, "screen.png");
+        VentrixEngine.saveScreenshot(file.getPath());
+        BufferedImage screen = ImageIO.read(file);
+        int rows = screen.getHeight();
+        while (rows > 0 && (screen.getRGB(screen.getWidth() / 2, rows - 1) & 0xFFFFFF) == 0) {
+            --rows;
+        }
+        return rows;
+    }
+}

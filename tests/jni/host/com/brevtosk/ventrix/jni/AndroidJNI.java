@@ -1,0 +1,11 @@
+package com.brevtosk.ventrix.jni;
+
+public class AndroidJNI {
+    public native void ScaleMyView(String percent);
+
+    public native void isAdColonyAdAvailable();
+
+    public native void AdColonyVideoShown();
+
+    public native void saveShareCallback();
+}

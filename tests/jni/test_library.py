@@ -1,0 +1,61 @@
+"""Loads libdandrelle.so into a real Java machine, with JNI's own checks switched on."""
+
+import contextlib
+import os
+import sqlite3
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+BUILD = Path(os.environ["DANDRELLE_BUILD_DIR"])
+
+
+def java_environment():
+    environment = dict(os.environ, DANDRELLE_VERBOSE="1", SDL_AUDIODRIVER="dummy")
+    if runtime := os.environ.get("DANDRELLE_SANITIZER_RUNTIME"):
+        # The machine handles its own faults, and frees little when it exits.
+        environment.update(LD_PRELOAD=runtime, ASAN_OPTIONS="handle_segv=0:detect_leaks=0")
+    return environment
+
+
+class LibraryTest(unittest.TestCase):
+    def run_host(self, *source_folders):
+        """Compiles the folders and runs the host. Returns its lines of output, its log, and the saved keys."""
+        work = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        folders = [HERE.parents[1] / "jni/java", *(HERE / name for name in source_folders)]
+        subprocess.run(["javac", "-d", work, *(file for folder in folders for file in folder.rglob("*.java"))], check=True)
+        options = ["-Xcheck:jni", "-Dfile.encoding=UTF-8", "-Djava.awt.headless=true", f"-Djava.library.path={BUILD}"]
+        host = subprocess.run(
+            ["java", *options, "-cp", work, "Host", BUILD / "assets", work],
+            env=java_environment(),
+            capture_output=True,
+            encoding="utf-8",
+        )
+        self.assertEqual(host.returncode, 0, host.stdout + host.stderr)
+        self.assertNotRegex(host.stdout + host.stderr, "WARNING in native method|WARNING: JNI|FATAL")
+        with contextlib.closing(sqlite3.connect(work / "save.sqlite")) as saved:
+            return host.stdout.splitlines(), host.stderr, dict(saved.execute("SELECT key, value FROM saved"))
+
+    def test_calls_arrive_with_their_arguments_and_the_natives_act(self):
+        lines, log, keys = self.run_host("host", "activity")
+        self.assertEqual(
+            lines[:4],
+            ["refused: the engine has not been started", "call_multilang 10", "setTrackerWithTrackingId id-Ж-😀", "hideMore"],
+        )
+        self.assertEqual(lines[-3:], ["filled rows: 1280", "filled rows: 1152", "getInstance"])
+        self.assertAlmostEqual(keys["Scale_Ratio"], 0.9, places=5)
+        self.assertEqual(keys["isAdColonyAdAvailable"], 1)
+        for line in ("main: ", "hideMore threw", "AdColony Video Compelte", "Sharing Done"):
+            self.assertIn(line, log)
+
+    def test_missing_classes_leave_no_exception_behind(self):
+        lines, log, _ = self.run_host("host")
+        self.assertEqual(lines[1:], ["filled rows: 1280", "filled rows: 1152"])
+        self.assertIn("Failed to find static method of setTrackerWithTrackingId", log)
+        self.assertNotIn("hideMore", log)
+
+
+if __name__ == "__main__":
+    unittest.main()
