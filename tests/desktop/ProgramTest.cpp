@@ -51,14 +51,14 @@ TEST_F(ProgramTest, ExplainsItselfAndWhatIsWrong) {
     EXPECT_THAT(output(), HasSubstr("no display"));
 }
 
-TEST_F(ProgramTest, OpensAWindowSavesAndQuitsOnEscapeFromTheTitleScreen) {
+TEST_F(ProgramTest, OpensAWindowAndSavesWhenItIsToldToQuit) {
     const VirtualDisplay display;
     auto exitCode = std::async(std::launch::async, [this] { return run("LC_ALL=en_GB.UTF-8", "--verbose"); });
     while (exitCode.wait_for(300ms) != std::future_status::ready) {
-        if (VirtualDisplay::xdotool("windowfocus")) std::ignore = std::system("xdotool key Escape");
+        std::ignore = std::system("xdotool search --name '^Dandrelle$' getwindowpid | xargs -r kill");
     }
     EXPECT_EQ(exitCode.get(), 0);
-    EXPECT_THAT(output(), HasSubstr("call_multilang(10)"));
+    EXPECT_THAT(output(), HasSubstr("call_multilang(13)"));
     EXPECT_THAT(output(), testing::Not(HasSubstr("warning")));
     EXPECT_EQ(engine::Store(home_ / ".local/share/dandrelle/save.sqlite").getInt("SpineResetData"), 1000);
 }

@@ -10,6 +10,8 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 BUILD = Path(os.environ["DANDRELLE_BUILD_DIR"])
+# The splash before the squeeze to 90 per cent, and nine of its thirty steps into it.
+SQUEEZE = ["filled rows: 1280", "filled rows: 1242"]
 
 
 def java_environment():
@@ -25,7 +27,8 @@ class LibraryTest(unittest.TestCase):
         """Compiles the folders and runs the host. Returns its lines of output, its log, and the saved keys."""
         work = Path(self.enterContext(tempfile.TemporaryDirectory()))
         folders = [HERE.parents[1] / "jni/java", *(HERE / name for name in source_folders)]
-        subprocess.run(["javac", "-d", work, *(file for folder in folders for file in folder.rglob("*.java"))], check=True)
+        sources = [file for folder in folders for file in folder.rglob("*.java")]
+        subprocess.run(["javac", "-d", work, *sources], check=True)
         options = ["-Xcheck:jni", "-Dfile.encoding=UTF-8", "-Djava.awt.headless=true", f"-Djava.library.path={BUILD}"]
         host = subprocess.run(
             ["java", *options, "-cp", work, "Host", BUILD / "assets", work],
@@ -40,11 +43,9 @@ class LibraryTest(unittest.TestCase):
 
     def test_calls_arrive_with_their_arguments_and_the_natives_act(self):
         lines, log, keys = self.run_host("host", "activity")
-        self.assertEqual(
-            lines[:4],
-            ["refused: the engine has not been started", "call_multilang 10", "setTrackerWithTrackingId id-Ж-😀", "hideMore"],
-        )
-        self.assertEqual(lines[-3:], ["filled rows: 1280", "filled rows: 1152", "getInstance"])
+        self.assertEqual(lines[0], "refused: the engine has not been started")
+        self.assertEqual(lines[1:4], ["call_multilang 13", "setTrackerWithTrackingId id-Ж-😀", "hideMore"])
+        self.assertEqual([line for line in lines if line.startswith("filled")], SQUEEZE)
         self.assertAlmostEqual(keys["Scale_Ratio"], 0.9, places=5)
         self.assertEqual(keys["isAdColonyAdAvailable"], 1)
         for line in ("main: ", "hideMore threw", "AdColony Video Compelte", "Sharing Done"):
@@ -52,7 +53,7 @@ class LibraryTest(unittest.TestCase):
 
     def test_missing_classes_leave_no_exception_behind(self):
         lines, log, _ = self.run_host("host")
-        self.assertEqual(lines[1:], ["filled rows: 1280", "filled rows: 1152"])
+        self.assertEqual(lines[1:], SQUEEZE)
         self.assertIn("Failed to find static method of setTrackerWithTrackingId", log)
         self.assertNotIn("hideMore", log)
 

@@ -30,7 +30,7 @@ class ProtocolTest(unittest.TestCase):
         )
         self.assertEqual(first["screen"], "SplashActivity")
         self.assertEqual(first["nodes"], [{"picture": "Default.png", "box": [0, 0, 768, 1024], "opacity": 255}])
-        self.assertEqual(first["calls"], [["call_multilang", "10"], ["setTrackerWithTrackingId", ""], ["hideMore"]])
+        self.assertEqual(first["calls"], [["call_multilang", "13"], ["setTrackerWithTrackingId", ""], ["hideMore"]])
         self.assertEqual(second, first | {"calls": []})
         self.assertEqual((first["locked"], first["missing"]), (False, []))
         self.assertEqual(away["music"], {"file": "level screen.mp3", "volume": 0})

@@ -14,7 +14,7 @@ public class Host {
         }
 
         VentrixEngine.start(folders[0], folders[1], "en", "id-\u0416-\uD83D\uDE00");
-        run(3);
+        run(1);
         System.out.println("filled rows: " + filledRows(folders[1]));
 
         AndroidJNI natives = new AndroidJNI();
@@ -24,16 +24,17 @@ public class Host {
         natives.AdColonyVideoShown();
         natives.isAdColonyAdAvailable();
         natives.saveShareCallback();
-        run(1);
+        run(9);
         System.out.println("filled rows: " + filledRows(folders[1]));
 
+        run(180);
         VentrixEngine.back();
-        run(1);
+        run(60);
         VentrixEngine.stop();
     }
 
-    private static void run(int seconds) {
-        for (int step = 0; step < 60 * seconds; ++step) {
+    private static void run(int steps) {
+        for (int step = 0; step < steps; ++step) {
             VentrixEngine.step();
         }
     }
