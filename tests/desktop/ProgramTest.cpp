@@ -57,7 +57,7 @@ TEST_F(ProgramTest, OpensAWindowAndSavesWhenItIsToldToQuit) {
     while (exitCode.wait_for(300ms) != std::future_status::ready) {
         std::ignore = std::system("xdotool search --name '^Dandrelle$' getwindowpid | xargs -r kill");
     }
-    EXPECT_EQ(exitCode.get(), 0);
+    EXPECT_EQ(exitCode.get(), 0) << output();
     EXPECT_THAT(output(), HasSubstr("call_multilang(13)"));
     EXPECT_THAT(output(), testing::Not(HasSubstr("warning")));
     EXPECT_EQ(engine::Store(home_ / ".local/share/dandrelle/save.sqlite").getInt("SpineResetData"), 1000);
