@@ -18,7 +18,10 @@ function(add_precompiled_header name)
     target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
 endfunction()
 
-add_precompiled_header(precompiled HEADERS "${PROJECT_SOURCE_DIR}/cmake/Precompiled.h")
+# Library headers that most sources need. None of the project's own, so that editing those stays cheap.
+set(common_headers <algorithm> <array> <chrono> <cmath> <filesystem> <fmt/format.h> <functional> <glm/vec2.hpp> <map>
+    <memory> <optional> <set> <span> <string> <string_view> <variant> <vector>)
+add_precompiled_header(precompiled HEADERS ${common_headers})
 
 # add_layer(NAME [FLAT] USES target...) makes a library of the current folder: with FLAT, without its subfolders.
 function(add_layer name)
