@@ -9,6 +9,7 @@
 #include "desktop/Activity.h"
 #include "desktop/Folders.h"
 #include "engine/platform/Engine.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Store.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "tests/desktop/VirtualDisplay.h"
@@ -61,6 +62,15 @@ TEST_F(ProgramTest, OpensAWindowAndSavesWhenItIsToldToQuit) {
     EXPECT_THAT(output(), HasSubstr("call_multilang(13)"));
     EXPECT_THAT(output(), testing::Not(HasSubstr("warning")));
     EXPECT_EQ(engine::Store(home_ / ".local/share/dandrelle/save.sqlite").getInt("SpineResetData"), 1000);
+}
+
+TEST_F(ProgramTest, OnlyTheBackKeyThatTheTitleScreenHandsOverEndsTheGame) {
+    const engine::Engine engine({.dataDirectory = home_});
+    desktop::Activity activity(home_);
+    activity.callStatic({.classPath = "", .name = "hideMore", .signature = ""}, {});
+    EXPECT_FALSE(engine::director().hasEnded());
+    activity.callStatic({.classPath = "", .name = "getInstance", .signature = ""}, {});
+    EXPECT_TRUE(engine::director().hasEnded());
 }
 
 TEST_F(ProgramTest, EachPhotoIsKeptUnderAFreshNameInTheUsersOwnPicturesFolder) {
