@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes a contact sheet of built pictures with their names."""
+"""Makes a contact sheet of built pictures with their names, or of the frames of a skeleton's animations."""
 
 import argparse
 import fnmatch
@@ -8,7 +8,8 @@ import sys
 from pathlib import Path
 
 from build import DEFAULT_FOLDER
-from kit import INK, document, fit, group, image, place, png_size, rect, render, text
+from cast.rig_sheet import BuiltSkeleton
+from kit import INK, document, element, fit, group, image, place, png_size, rect, render, text
 
 GAP = 10
 CAPTION = 20
@@ -22,6 +23,18 @@ def matching(folder, patterns):
     files = sorted(folder.glob("*.png"), key=natural)
     return list(dict.fromkeys(file for pattern in patterns for file in files
                               if pattern in file.name or fnmatch.fnmatchcase(file.name, pattern)))
+
+
+def frame_cells(skeleton, patterns, count, show, hide):
+    """The cells of `count` frames of each animation that matches a shell pattern, all at one scale."""
+    frames = [(f"{name} {time:.1f}", posed) for name in skeleton.animations(patterns)
+              for time, posed in skeleton.frames(name, count, skeleton.slots(show), skeleton.slots(hide))]
+    if not frames:
+        return []
+    x, y, width, height = skeleton.bounds(posed for _, posed in frames)
+    page = element("defs", group(image(skeleton.page), id="page"))
+    return [(caption, page * (index == 0) + place(skeleton.draw(posed, element("use", href="#page")), -x, -y),
+             width, height) for index, (caption, posed) in enumerate(frames)]
 
 
 def write_sheet(cells, file, cell_size=240, width=1500, background="#dfe6ee"):
@@ -48,11 +61,20 @@ def main():
     parser.add_argument("--cell", type=int, default=240, help="larger pictures are shrunk to this many pixels")
     parser.add_argument("--width", type=int, default=1500, help="of the sheet, in pixels")
     parser.add_argument("--background", default="#dfe6ee", metavar="COLOR")
+    frames = parser.add_argument_group("animation frames")
+    frames.add_argument("--skeleton", metavar="NAME", help="show the animations of NAME.json that match the patterns")
+    frames.add_argument("--frames", type=int, default=8, help="of each animation")
+    frames.add_argument("--show", action="append", default=[], metavar="SLOTS", help="a shell pattern; may be repeated")
+    frames.add_argument("--hide", action="append", default=[], metavar="SLOTS", help="likewise")
     options = parser.parse_args()
 
-    cells = [(file.stem, image(file), *png_size(file)) for file in matching(options.assets, options.patterns)]
+    if options.skeleton:
+        skeleton = BuiltSkeleton(options.assets, options.skeleton)
+        cells = frame_cells(skeleton, options.patterns, options.frames, options.show, options.hide)
+    else:
+        cells = [(file.stem, image(file), *png_size(file)) for file in matching(options.assets, options.patterns)]
     if not cells:
-        sys.exit(f"No picture in {options.assets} matches")
+        sys.exit(f"Nothing in {options.assets} matches")
     write_sheet(cells, options.output, options.cell, options.width, options.background)
 
 
