@@ -1,0 +1,20 @@
+#pragma once
+
+// Fills patterns for file names, keys and sentences. What is filled in is never read as a pattern itself.
+#include <string>
+#include <string_view>
+
+namespace dandrelle {
+
+/// The pattern with the number in place of its first "%d".
+std::string getFormatedString(std::string_view pattern, int value);
+/// The pattern with the text in place of its first "%s".
+std::string getFormatedString(std::string_view pattern, std::string_view text);
+
+/// For a pattern with several "%d".
+template <class... More>
+std::string getFormatedString(std::string_view pattern, int first, int second, More... more) {
+    return getFormatedString(getFormatedString(pattern, first), second, more...);
+}
+
+}  // namespace dandrelle
