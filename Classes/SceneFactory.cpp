@@ -1,6 +1,8 @@
 #include "SceneFactory.h"
 
 #include "front_end/SplashActivity.h"
+#include "living_room/Phase_1.h"
+#include "living_room/Phase_1_Tutorial.h"
 
 namespace dandrelle {
 
@@ -8,6 +10,10 @@ Ptr<Scene> createSceneOf(ScreenId screen) {
     switch (screen) {
         case ScreenId::Splash:
             return SplashActivity::createScene();
+        case ScreenId::LivingRoom:
+            return Phase_1::createScene();
+        case ScreenId::LivingRoomTutorial:
+            return Phase_1_Tutorial::createScene();
         default:
             break;
     }

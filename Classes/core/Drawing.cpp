@@ -1,7 +1,7 @@
 #include "core/Drawing.h"
 
-#include "engine_additions/LabelFitting.h"
 #include "core/Globals.h"
+#include "engine_additions/LabelFitting.h"
 
 namespace dandrelle {
 

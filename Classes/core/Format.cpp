@@ -1,6 +1,5 @@
 #include "core/Format.h"
 
-
 namespace dandrelle {
 
 namespace {

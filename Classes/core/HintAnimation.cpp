@@ -60,8 +60,8 @@ void HintAnimation::ShowTapHintHand(Vec2 position, float rotation, float wait) {
     const float rest = meanDesignScale();
     restart(*tappingHand_, position, rotation);
     tappingHand_->setVisible(false);
-    tappingHand_->runAction(sequence(delay(wait), show(),
-                                     forever(scaleTo(0.3F, 0.8F * rest), delay(0.1F), scaleTo(0.3F, rest), delay(0.3F))));
+    tappingHand_->runAction(sequence(
+        delay(wait), show(), forever(scaleTo(0.3F, 0.8F * rest), delay(0.1F), scaleTo(0.3F, rest), delay(0.3F))));
 }
 
 void HintAnimation::HideHint() {

@@ -1,6 +1,5 @@
 #include "core/ModalFlag.h"
 
-
 namespace dandrelle {
 
 Ptr<ModalFlag> ModalFlag::raiseOn(Node& popup, bool& flag) {

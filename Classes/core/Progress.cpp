@@ -47,6 +47,11 @@ std::string needKey(RoomNumber room) {
     return getFormatedString(keys::kNeedBar, number(room));
 }
 
+std::string storedName(int index) {
+    const std::string name = store().getString(getFormatedString(keys::kUserName, index));
+    return name.empty() ? store().getString(keys::kBabyName) : name;
+}
+
 const std::string& babyName() {
     return UserName[kBabyNameIndex];
 }

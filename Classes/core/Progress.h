@@ -22,6 +22,8 @@ void loadSleep();
 
 /// The key of a room's need bar.
 std::string needKey(RoomNumber room);
+/// The stored text of one element of `UserName`; her own name where a game has stored none yet.
+std::string storedName(int index);
 const std::string& babyName();
 /// Reads her name from the store again, and returns it.
 const std::string& reloadBabyName();

@@ -1,6 +1,5 @@
 #include "core/TimedActions.h"
 
-
 namespace dandrelle {
 
 std::unique_ptr<FxImageChange> FxImageChange::create(std::string file, float duration) {
