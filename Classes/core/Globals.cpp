@@ -61,11 +61,11 @@ bool& Is_Sleep = global<bool>();
 bool& Is_AutoWakeup = global<bool>();
 RoomNumber& WhichLevelPopup = global<RoomNumber>();
 RoomNumber& Prev_Popup = global<RoomNumber>();
-auto& UserName = global<std::array<std::string, kBabyNameIndex + 1>>();
+std::array<std::string, kBabyNameIndex + 1>& UserName = global<std::array<std::string, kBabyNameIndex + 1>>();
 
 int& Heart_Count = global<int>();
-auto& heart_pos = global<std::array<Vec2, kMaxHearts + 1>>();
-auto& Heart = global<std::weak_ptr<Sprite>>();
+std::array<Vec2, kMaxHearts + 1>& heart_pos = global<std::array<Vec2, kMaxHearts + 1>>();
+std::weak_ptr<Sprite>& Heart = global<std::weak_ptr<Sprite>>();
 
 int& Set_Dress_Pacifire = global<int>();
 int& Set_Dress_Diper = global<int>();
@@ -81,15 +81,15 @@ int& Set_Dress_Wall = global<int>();
 
 int& NoofFood = global<int>();
 int& FoodCounter = global<int>();
-auto& FirstFoodValue = global<std::array<int, kBasketEntries + 1>>();
-auto& SecondFoodValue = global<std::array<int, kBasketEntries + 1>>();
-auto& IsCart = global<std::array<bool, kBasketEntries + 1>>();
-auto& PlatePos = global<std::array<Vec2, kDishSlots + 1>>();
+std::array<int, kBasketEntries + 1>& FirstFoodValue = global<std::array<int, kBasketEntries + 1>>();
+std::array<int, kBasketEntries + 1>& SecondFoodValue = global<std::array<int, kBasketEntries + 1>>();
+std::array<bool, kBasketEntries + 1>& IsCart = global<std::array<bool, kBasketEntries + 1>>();
+std::array<Vec2, kDishSlots + 1>& PlatePos = global<std::array<Vec2, kDishSlots + 1>>();
 
 int& number_count = global<int>(1);
 int& happyPhaseNO = global<int>(1);
 int& MemoryLevel = global<int>();
-auto& ChangeMemory = global<std::array<int, kMemoryLevels + 1>>();
+std::array<int, kMemoryLevels + 1>& ChangeMemory = global<std::array<int, kMemoryLevels + 1>>();
 int& WhichPlay = global<int>();
 int& IsFirst = global<int>();
 std::time_t& rawtime = global<std::time_t>();
