@@ -17,6 +17,7 @@ protected:
     static void setNeeds(float play, float food, float bath, float sleep);
     /// Goes straight to a screen, and waits until its drawer is up and its back key works.
     void enter(ScreenId screen);
+    using PlayTest::enter;
 
     /// Where a point of a squeezed screen lies in the window.
     static Vec2 inRoom(Vec2 point, float squeeze = 0.8F);
