@@ -70,7 +70,7 @@ def write(pictures, atlas_file, page_file):
     """Writes the atlas of `pictures` {name: Picture}. Equal pictures share their place on the page."""
     boxes = {picture: measure(picture.drawing, page_file) for picture in dict.fromkeys(pictures.values())}
     # A clear pixel all round lets the edges of a turned picture blend smoothly.
-    sizes = {picture: tuple(math.ceil(side * picture.density) + 2 for side in box[2:]) for picture, box in boxes.items()}
+    sizes = {picture: [math.ceil(side * picture.density) + 2 for side in box[2:]] for picture, box in boxes.items()}
     corners, width, height = pack(sizes)
 
     page, regions = "", {}

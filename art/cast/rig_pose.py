@@ -64,7 +64,8 @@ def pose(skeleton, animation=None, time=0, show=(), hide=()):
     keys = skeleton["animations"][animation] if animation else {}
     world = {None: Matrix()}
     for bone in skeleton["bones"]:
-        world[bone["name"]] = world[bone.get("parent")] @ bone_matrix(bone, keys.get("bones", {}).get(bone["name"]), time)
+        tracks = keys.get("bones", {}).get(bone["name"])
+        world[bone["name"]] = world[bone.get("parent")] @ bone_matrix(bone, tracks, time)
     for slot in skeleton["slots"]:
         switches = [picture for at, picture in keys.get("slots", {}).get(slot["name"], ()) if at <= time]
         picture = switches[-1] if switches else slot["picture"]

@@ -4,18 +4,14 @@ from . import portraits, stages
 from .body import GIRL, NEWBORN, TODDLER
 from .repertoire import CHILD, GREETER, teach
 
-# The figure, its build, and on the growth card its picture's size and what that shows.
-_AGES = (
-    (stages.newborn, NEWBORN, (150, 190), (-300, -800, 570, 800)),
-    (stages.toddler, TODDLER, (150, 225), (-172, -500, 364, 506)),
-    (stages.girl, GIRL, (170, 300), (-190, -730, 370, 736)),
-)
+# Each figure, its build, and the size of its picture on the growth card.
+_AGES = ((stages.newborn, NEWBORN, (150, 190)), (stages.toddler, TODDLER, (150, 225)), (stages.girl, GIRL, (170, 300)))
 
 
 def assets():
-    for number, (figure, build, *card) in enumerate(_AGES, 1):
+    for number, (figure, build, size) in enumerate(_AGES, 1):
         rig = teach(figure(), build, CHILD)
         yield rig.asset()
-        yield from portraits.growth_card(number, rig, *card)
+        yield from portraits.growth_card(number, rig, size)
     yield teach(stages.greeter(), TODDLER, GREETER).asset()
     yield from portraits.wardrobe()

@@ -25,7 +25,7 @@ EXPRESSIONS = {
     "peckish": ("up", "raised", "lick", "rosy"),
     "weary": ("heavy", "worried", "flat", "rosy"),
     "sighing": ("shut", "worried", "oh", "rosy"),
-    "drowsy": ("heavy", "calm", "small", "rosy"),
+    "drowsy": ("heavy", "worried", "small", "rosy"),
     "yawning": ("shut", "raised", "yawn", "rosy"),
     "asleep": ("shut", "calm", "small", "rosy"),
     "pouting": ("sulky", "cross", "pout", "puffed"),
@@ -36,10 +36,10 @@ EXPRESSIONS = {
 
 # The angles of upper arm and forearm, outwards from hanging, and the hand.
 _FREE_POSES = {
-    "out": (56, 14, "open"),
-    "wide": (78, 26, "open"),
+    "out": (46, 28, "open"),
+    "wide": (62, 52, "open"),
     "cheer": (108, 32, "open"),
-    "stretch": (118, 22, "fist"),
+    "stretch": (112, 34, "fist"),
     "wave_in": (84, 74, "open"),
     "wave_out": (84, 28, "open"),
     "fists": (58, 92, "fist"),
@@ -71,14 +71,15 @@ def arm_poses(build):
         "apart": ((shoulder * 0.85, build.chest - hand * 0.75), _ELBOW_DOWN, "open"),
         "chin": ((hand * 0.72, build.chin - hand * 1.25), _ELBOW_DOWN, "fist"),
         "mouth": (build.on_head(50, 168), _ELBOW_DOWN, "open"),
-        "cheek": (build.on_head(158, 112), _ELBOW_OUT, "open"),
+        "cheek": (build.on_head(150, 122), _ELBOW_OUT, "open"),
         "eye": (build.on_head(102, 58), _ELBOW_OUT, "fist"),
         "eye_rub": (build.on_head(122, 66), _ELBOW_OUT, "fist"),
     }
     upper, fore = build.arms_at_rest
     hanging = {"rest": (upper, fore, "fist"), "ease": (upper + 4, fore + 4, "fist"),
                "limp": (upper - 9, fore + 6, "fist")}
-    return _FREE_POSES | hanging | {name: (*_reach(build, at, elbow), look) for name, (at, elbow, look) in touches.items()}
+    reaching = {name: (*_reach(build, at, elbow), look) for name, (at, elbow, look) in touches.items()}
+    return _FREE_POSES | hanging | reaching
 
 
 class Actor:
@@ -204,8 +205,22 @@ class Actor:
         self.keys.show("rumble", (start, "on"), (end, None))
         self.keys.swing("Tummy", "scaleX", 0.05, round((end - start) * 4), start, end)
 
-    def let_hair_follow(self):
-        """Lets pigtails and long hair hang and lag behind her head. Call it last."""
+    def finish(self):
+        """Adds the motion that follows from the rest."""
+        self._lead_with_hands()
+        self._let_hair_follow()
+
+    def _lead_with_hands(self):
+        """Bends the elbow early when a hand goes up, and late when it comes down, so that the arm never sticks out."""
+        for bone, tracks in self.keys.bone_keys().items():
+            keys = tracks["rotation"] if bone.startswith("Forearm") else []
+            for (start, before), (end, after) in zip(keys, keys[1:]):
+                bent = max(before, after)
+                if bent > 70 and abs(after - before) > 70:
+                    self.keys.key(bone, "rotation", (start + (end - start) * (0.65 if after == bent else 0.35), bent))
+
+    def _let_hair_follow(self):
+        """Lets pigtails and long hair hang and lag behind her head."""
         tracks = self.keys.bone_keys()
 
         def value(bone, channel, time):

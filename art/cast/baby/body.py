@@ -78,11 +78,11 @@ def add_choices(rig, slot, bone, drawings, local=False):
         rig.slot(slot.format(number), bone, drawing, alpha=0, local=local)
 
 
-def add_head(rig, hair):
+def add_head(rig, hair, mouths=face.MOUTHS):
     """Adds the head, every look of her face, and the `hair` that frames it."""
-    for slot, bone, drawing in (("head", "Head", face.head()), ("cheeks", "Features", face.CHEEKS),
+    for slot, bone, drawing in (("head", "Head", face.head()), ("cheeks", "Head", face.CHEEKS),
                                 ("nose", "Features", face.nose()), ("eyes", "Features", face.EYES),
-                                ("brows", "Features", face.BROWS), ("mouth", "Lips", face.MOUTHS),
+                                ("brows", "Features", face.BROWS), ("mouth", "Lips", mouths),
                                 ("tear", "Tear", {"none": None, "drop": face.TEAR}), ("hair", "Head", hair)):
         rig.slot(slot, bone, drawing, local=True)
     rig.slot("Teeth_Dirt", "Lips", face.TEETH_DIRT, alpha=0, local=True)
@@ -94,7 +94,7 @@ def add_crowns(rig):
 
 def add_signs(rig):
     """Adds what floats about her to tell a mood: hearts and the like, and the rumbling of her tummy."""
-    rumble = k.mirror(k.tube("M176-46q14 11 0 22t0 22t0 22M206-32q12 9 0 18t0 18", k.YELLOW, 6, 2.5))
+    rumble = k.mirror(k.tube("M184-86q14 11 0 22t0 22t0 22M214-72q12 9 0 18t0 18", k.YELLOW, 6, 2.5))
     rig.slot("rumble", "Tummy", {"none": None, "on": rumble}, local=True)
     rig.slot("sign", "Sign", face.SIGNS, local=True)
 
@@ -132,7 +132,7 @@ def forearms(build):
     fist = [(f"M0 {length}v0.1", width * 1.22), (f"M{from_palm(0.3, 110)}L{from_palm(0.58, 82)}", width * 0.4)]
     knuckles = "".join(f"M{from_palm(0.36, angle)}L{from_palm(0.58, angle)}" for angle in (-34, -2, 30))
     fingers = [(f"M{from_palm(0.2, angle)}L{from_palm(reach, angle)}", width * 0.31)
-               for angle, reach in ((-46, 0.66), (-17, 0.78), (11, 0.8), (39, 0.74), (94, 0.68))]
+               for angle, reach in ((-36, 0.7), (-13, 0.84), (9, 0.88), (31, 0.8), (84, 0.7))]
     palm = [(f"M0 {length}v0.1", width * 1.08), *fingers]
-    gaps = "".join(f"M{from_palm(0.5, angle)}L{from_palm(0.68, angle)}" for angle in (-31, -3, 25))
+    gaps = "".join(f"M{from_palm(0.52, angle)}L{from_palm(0.78, angle)}" for angle in (-24, -2, 20))
     return {"fist": forearm(fist, knuckles), "open": forearm(palm, gaps)}

@@ -2,7 +2,6 @@
 
 import kit as k
 
-BOX = (-112, -160, 224, 204)
 _LINE = 5.5
 _SILVER = "#e9e6fa"
 
@@ -43,7 +42,7 @@ def heart_tiara():
 
 
 def blossoms():
-    leaves = k.group(k.leaf(*k.polar(78, angle, 0, 4), 34, k.LEAF, rotate=angle) for angle in (-92, -56, -24, 24, 56, 92))
+    leaves = k.mirror(k.group(k.leaf(*k.polar(78, angle, 0, 4), 34, rotate=angle) for angle in (24, 56, 92)))
     bed = k.path("M-84 26C-100-110 100-110 84 26Q0 4-84 26Z", k.GRASS, line=_LINE)
     return (leaves + bed + k.mirror(k.flower(64, -10, 44, k.LILAC, rotate=20)) + k.flower(0, -42, 58, k.PINK)
             + k.mirror(k.flower(26, 8, 20, k.WHITE)))
@@ -51,8 +50,9 @@ def blossoms():
 
 def rainbow():
     arch = "M-94 12V0A94 94 0 0 1 94 0V12Z"
-    return (k.path(arch, k.CREAM, line=0) + k.rainbow(0, 0, 94, band=13) + k.path(arch, None, line=_LINE, stroke="#c9707a")
-            + _band(k.SKY, 20, 80) + k.star(0, -8, 23) + k.mirror(k.cloud(72, 10, 40, rotate=12)))
+    edge = k.path(arch, None, line=_LINE, stroke=k.outline_of(k.CORAL))
+    return (k.path(arch, k.CREAM, line=0) + k.rainbow(0, 0, 94, band=13) + edge + _band(k.SKY, 20, 80)
+            + k.star(0, -8, 23) + k.mirror(k.cloud(72, 10, 40, rotate=12)))
 
 
 def seashell():

@@ -8,6 +8,7 @@ CHIN = 158  # below the middle of the head
 LIPS = 113
 EYE = (80, 28)
 
+_SKULL = "M0-172C112-172 176-100 178-10C196 98 120 158 0 158C-120 158-196 98-178-10C-176-100-112-172 0-172Z"
 _LIP = k.outline_of(k.BERRY)
 _TONGUE = "#ff9aa8"
 
@@ -15,24 +16,20 @@ _TONGUE = "#ff9aa8"
 def head():
     """The bare head with its ears."""
     ear = k.ellipse(178, 36, 27, 32, k.SKIN, line=6, stroke=SKIN_LINE) + k.stroke("M188 24q10 12 0 25", CREASE, 5)
-    skull = "M0-172C112-172 176-100 178-10C196 98 120 158 0 158C-120 158-196 98-178-10C-176-100-112-172 0-172Z"
-    return k.mirror(ear) + k.path(skull, k.linear("#ffe4d1", k.SKIN, "#fbd0b6"), line=6, stroke=SKIN_LINE)
+    return k.mirror(ear) + k.path(_SKULL, k.linear("#ffe4d1", k.SKIN, "#fbd0b6"), line=6, stroke=SKIN_LINE)
 
 
 def nose():
     return k.ellipse(0, 65, 13, 9, k.BLUSH, flat=True, opacity=0.22) + k.stroke("M-9 69Q0 77 9 69", CREASE, 5.5)
 
 
-def _cheek(size, opacity):
+def _cheeks(size, opacity):
     blush = k.radial((0.55, k.BLUSH, opacity), (1, k.BLUSH, 0))
-    return k.ellipse(118, 86, 44 * size, 30 * size, blush) + k.ellipse(128, 78, 7, 4.5, k.WHITE, flat=True, opacity=0.6)
+    gloss = k.ellipse(128, 80, 7, 4.5, k.WHITE, flat=True, opacity=0.6)
+    return k.clip(k.mirror(k.ellipse(116, 88, 44 * size, 30 * size, blush) + gloss), _SKULL)
 
 
-CHEEKS = {
-    "rosy": k.mirror(_cheek(1, 0.55)),
-    "flushed": k.mirror(_cheek(1.12, 0.8)),
-    "puffed": k.mirror(_cheek(1.15, 0.75) + k.stroke("M62 96Q48 112 60 130", CREASE, 5)),
-}
+CHEEKS = {"rosy": _cheeks(1, 0.55), "flushed": _cheeks(1.1, 0.75), "puffed": _cheeks(1.22, 0.85)}
 
 
 def _open_eye(side, gaze=(0, 0), lid=None, wet=False):
@@ -40,7 +37,7 @@ def _open_eye(side, gaze=(0, 0), lid=None, wet=False):
     x, y = 78 + gaze[0] * side, 30 + gaze[1]
     iris = k.ellipse(x, y, 32, 38, k.linear((0.25, "#3a2036"), (0.65, "#6d3d3c"), (1, "#cf8a4c")))
     iris += k.ellipse(x, y - 2, 19, 23, "#2c1828", flat=True)
-    shine = k.ellipse(x - 11 * side, y - (4 if lid else 15), 11, 12, k.WHITE, flat=True)
+    shine = k.ellipse(x - 11 * side, y - 15 + (max(10, lid[1] * 0.6) if lid else 0), 11, 12, k.WHITE, flat=True)
     shine += k.dot(x + 13 * side, y + 15, 8 if wet else 5, k.WHITE)
     pool = k.path("M40 50Q80 70 120 50V76H40Z", k.lighter(k.SKY, 0.3), flat=True, opacity=0.85) if wet else ""
     white = k.ellipse(*EYE, 37, 42, k.WHITE, flat=True)
@@ -59,6 +56,7 @@ def _open_eyes(**look):
     return _open_eye(1, **look) + _open_eye(-1, **look)
 
 
+_EYELID = k.stroke("M54 8Q80-2 108 10", CREASE, 4, 0.7)
 _GLAD_EYE = k.stroke("M49 42Q80 0 111 42", k.INK, 9) + k.stroke("M108 36l16-6", k.INK, 6)
 _SHUT_EYE = k.stroke("M48 34Q80 62 112 34", k.INK, 8) + k.stroke("M108 38l14 6M95 46l8 13", k.INK, 5.5)
 
@@ -69,8 +67,8 @@ EYES = {
     "up": _open_eyes(gaze=(0, -9)),
     "down": _open_eyes(gaze=(0, 10), lid=(12, -18, 12)),
     "wet": _open_eyes(wet=True),
-    "heavy": _open_eyes(gaze=(0, 5), lid=(24, 16, 28)),
-    "sulky": _open_eyes(gaze=(8, 2), lid=(14, -4, 4)),
+    "heavy": k.mirror(_EYELID) + _open_eyes(gaze=(0, 4), lid=(22, 36, 27)),
+    "sulky": _open_eyes(gaze=(7, 2), lid=(12, -22, 6)),
     "shut": k.mirror(_SHUT_EYE),
     "glad": k.mirror(_GLAD_EYE),
     "tight": k.mirror(k.stroke("M108 10Q80 18 54 34Q82 36 108 50", k.INK, 9)),
@@ -81,7 +79,7 @@ BROWS = {look: k.mirror(k.stroke(data, k.BROWN, 7)) for look, data in {
     "calm": "M58-38Q80-51 102-40",
     "raised": "M58-46Q80-63 103-48",
     "worried": "M50-52Q72-36 102-34",
-    "cross": "M50-24Q72-28 100-42",
+    "cross": "M54-28Q76-32 100-43",
 }.items()}
 
 
@@ -99,14 +97,15 @@ def _line_mouth(data):
     return k.stroke(data, k.BERRY, 6.5)
 
 
+_LAUGH = "M-47-24Q0-12 47-24Q44 30 0 30Q-44 30-47-24Z"
 _MILK_TEETH = k.mirror(_tooth(0, -28, 15))
 _ALL_TEETH = k.mirror(_tooth(0, -26, 20, 25) + _tooth(20, -29, 18, 25) + _tooth(0, 9, 17) + _tooth(17, 7, 15))
-_LICK = k.place(k.path("M-12 0V8A12 13 0 0 0 12 8V0Z", _TONGUE, line=4, stroke=k.BERRY), 13, -1, rotate=-22)
+_LICK = k.place(k.path("M-13 4V-8A13 14 0 0 1 13-8V4Z", _TONGUE, line=4, stroke=k.BERRY), 16, -2, rotate=14)
 
 MOUTHS = {
     "smile": _open_mouth("M-33-18Q0-8 33-18Q30 20 0 20Q-30 20-33-18Z", 20),
     "content": _line_mouth("M-28-10Q0 18 28-10"),
-    "laugh": _open_mouth("M-47-24Q0-12 47-24Q44 30 0 30Q-44 30-47-24Z", 27, _MILK_TEETH),
+    "laugh": _open_mouth(_LAUGH, 27, _MILK_TEETH),
     "teeth": _open_mouth("M-54-24Q0-15 54-24Q52 27 0 27Q-52 27-54-24Z", 16, _ALL_TEETH),
     "oh": _open_mouth("M0-15C19-15 19 19 0 19S-19-15 0-15Z", 25),
     "aah": _open_mouth("M0-22C42-22 40 30 0 30S-42-22 0-22Z", 28),
@@ -117,9 +116,10 @@ MOUTHS = {
     "pout": k.path("M-14 1Q0-8 14 1Q12 15 0 15T-14 1Z", _TONGUE, flat=True) + _line_mouth("M-18 4Q0-12 18 4"),
     "flat": _line_mouth("M-17 1Q0-3 17 2"),
     "munch": _line_mouth("M-28-9Q-14 9 0-3Q14 9 28-9"),
-    "lick": _LICK + _line_mouth("M-28-9Q0 14 30-11"),
+    "lick": _LICK + _line_mouth("M-30-9Q0 16 36-4"),
     "small": _line_mouth("M-14-5Q0 7 14-5"),
 }
+GROWN_MOUTHS = MOUTHS | {"laugh": _open_mouth(_LAUGH, 27, k.stroke("M-40-19Q0-7 40-19", k.WHITE, 15))}
 
 TEETH_DIRT = k.group(k.ellipse(x, y, size, size * 0.8, color, flat=True) for x, y, size, color in (
     (-10, -9, 7, "#dcb648"), (12, -12, 5, "#a9bd55"), (28, -12, 6, "#dcb648"), (-29, -13, 5, "#b98a4e"),
@@ -132,6 +132,11 @@ def _snooze(x, y, size):
     return k.place(k.tube("M-10-11H10L-10 11H10", k.lighter(k.SKY, 0.2), 6, 2.5), x, y, size, -10)
 
 
+def _apple():
+    fruit = k.path("M0-20C30-40 52 0 26 30Q14 42 0 35Q-14 42-26 30C-52 0-30-40 0-20Z", k.RED)
+    return k.stroke("M0-18Q-2-32-7-39", k.BROWN, 6) + fruit + k.leaf(16, -37, 16, rotate=60) + k.gleam(0, 6, 32)
+
+
 # Little signs that float beside her head.
 SIGNS = {
     "none": None,
@@ -140,5 +145,6 @@ SIGNS = {
     "sparkles": k.group(k.sparkle(x, y, size, k.YELLOW, flat=False, line=3)
                         for x, y, size in ((0, 0, 36), (-36, -46, 22), (22, -58, 16))),
     "snooze": _snooze(8, 8, 1.2) + _snooze(-28, -40, 1.7),
+    "apple": k.place(_apple(), -8, -12, 1.2, -10),
     "huff": k.cloud(-12, -8, 38, rotate=-25) + k.circle(26, 30, 9, k.WHITE, line=3),
 }

@@ -3,9 +3,7 @@
 import kit as k
 
 from .body import GIRL
-from .tailor import buttons, cloth, hem_point, pleats, puffs, round_collar, skirt_data, trim
-
-TOP_BOX = (-86, -496, 172, 156)
+from .tailor import buttons, cloth, flounces, hem_point, pleats, puffs, round_collar, skirt_data, trim
 
 _NECK = 486
 _WAIST = (47, 376)
@@ -29,7 +27,8 @@ def _bodice(color, sleeves, *prints):
 
 def everyday():
     skirt = cloth(skirt_data(_WAIST, (124, 212)), k.LILAC, pleats(_WAIST, (124, 212), k.PURPLE), trim(212, k.WHITE))
-    return skirt + _bodice(k.LILAC, k.LILAC) + round_collar(_NECK, k.WHITE) + _sash(k.PINK) + k.heart(0, -371, 15, k.YELLOW)
+    belt = _sash(k.PINK) + k.heart(0, -371, 15, k.YELLOW)
+    return skirt + _bodice(k.LILAC, k.LILAC) + round_collar(_NECK, k.WHITE) + belt
 
 
 def _top(color, sleeves, *prints):
@@ -85,7 +84,8 @@ def _denim_skirt():
 def _pleated_skirt():
     hem = (118, 232)
     folds = pleats(_WAIST, hem, k.lighter(k.NAVY, 0.6), 7)
-    return cloth(skirt_data(_WAIST, hem, bell=0.3), k.lighter(k.NAVY, 0.15), folds, trim(230, k.WHITE, 6, sag=29)) + _waistband(k.RED)
+    braid = trim(230, k.WHITE, 6, sag=29)
+    return cloth(skirt_data(_WAIST, hem, bell=0.3), k.lighter(k.NAVY, 0.15), folds, braid) + _waistband(k.RED)
 
 
 def _flower_shorts():
@@ -96,8 +96,7 @@ def _flower_shorts():
 
 
 def _tutu():
-    return k.group(k.path(skirt_data(_WAIST, hem, lobes, 14, bell=0.7), color, line=3.5) for hem, lobes, color in (
-        ((132, 254), 10, k.PINK), ((116, 280), 9, k.lighter(k.PINK, 0.65)), ((92, 310), 7, k.PINK))) + _waistband(k.ROSE)
+    return flounces(_WAIST, ((132, 254), 10), ((116, 280), 9), ((92, 310), 7)) + _waistband(k.ROSE)
 
 
 def _rainbow_skirt():
@@ -140,8 +139,7 @@ def _night_gown():
 
 def _princess_gown():
     pale = k.lighter(k.PINK, 0.6)
-    tiers = k.group(k.path(skirt_data(_WAIST, hem, lobes, bell=0.8), color) for hem, lobes, color in (
-        ((156, 88), 9, k.PINK), ((142, 160), 7, pale), ((118, 246), 5, k.PINK)))
+    tiers = flounces(_WAIST, ((156, 88), 9), ((142, 160), 7), ((118, 246), 5))
     roses = k.group(k.flower(*hem_point(118, 248, 18, share), 13, k.WHITE) for share in (-0.6, -0.2, 0.2, 0.6))
     lacing = k.path("M-22-476L0-372L22-476Z", pale, line=2.5) + buttons((448, 428, 408), k.YELLOW)
     return tiers + roses + _bodice(k.PINK, pale, lacing) + _sash(k.ROSE) + k.bow(0, -372, 30, k.ROSE)

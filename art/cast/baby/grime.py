@@ -16,7 +16,7 @@ def mud(x, y, size, rotate=0):
 
 def foam(x, y, size, variant):
     """A dab of lather with a bubble rising from it; each `variant` is turned differently."""
-    puffs = [(*k.polar(24, 72 * index + 47 * variant), 19 + 3 * ((index + variant) % 3)) for index in range(5)]
+    puffs = [(*k.polar(27, 60 * index + 47 * variant), 13 + 5 * ((index + variant) % 3)) for index in range(6)]
     lather = k.merged([(0, 0, 26), *puffs], k.WHITE, line=3.5, stroke=_FOAM_LINE)
-    glints = k.bubble(*k.polar(12, 100 * variant), 13) + k.bubble(*k.polar(46, 50 - 100 * (variant % 2)), 12)
+    glints = k.bubble(*k.polar(26, 130 + 100 * variant), 17) + k.bubble(*k.polar(46, 50 - 100 * (variant % 2)), 12)
     return k.place(lather + glints, x, y, size / 50)

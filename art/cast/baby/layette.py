@@ -4,9 +4,7 @@ import kit as k
 
 from .tailor import cloth
 
-DIAPER_BOX = (-160, -232, 320, 226)
-PACIFIER_BOX = (-72, -62, 144, 144)
-
+_CLOTH = (-160, -232, 320, 226)
 _DIAPER = ("M-136-226Q0-206 136-226C148-196 154-164 150-136C102-138 68-90 66-24Q0-2-66-24"
            "C-68-90-102-138-150-136C-154-164-148-196-136-226Z")
 _LEG_HOLE = "M148-138C102-138 68-90 66-27"
@@ -34,23 +32,23 @@ def plain_diaper():
 
 
 def _hearts():
-    print_ = k.scatter(DIAPER_BOX, k.heart(0, 0, 11, k.WHITE, flat=True), 56, 40, tilt=15)
+    print_ = k.scatter(_CLOTH, k.heart(0, 0, 11, k.WHITE, flat=True), 56, 40, tilt=15)
     return _diaper(k.lighter(k.ROSE, 0.55), k.ROSE, print_) + k.heart(0, -112, 38, k.RED)
 
 
 def _stars():
-    print_ = k.scatter(DIAPER_BOX, k.star(0, 0, 11, k.BUTTER, flat=True), 60, 42, tilt=20)
+    print_ = k.scatter(_CLOTH, k.star(0, 0, 11, k.BUTTER, flat=True), 60, 42, tilt=20)
     return _diaper(k.BLUE, k.WHITE, print_) + k.moon(2, -110, 40)
 
 
 def _bumblebee():
-    bands = k.stripes(DIAPER_BOX, k.INK, 22, 30, angle=90, opacity=0.7)
+    bands = k.stripes(_CLOTH, k.INK, 22, 30, angle=90, opacity=0.7)
     return _diaper(k.YELLOW, k.WHITE, bands) + k.flower(0, -114, 42, k.WHITE, k.ORANGE, petals=7)
 
 
 def _bear():
     bear = k.mirror(k.circle(34, -142, 16, k.WOOD)) + k.ellipse(0, -106, 50, 43, k.WOOD) + k.face(0, -104, 44)
-    return _diaper(k.MINT, k.CREAM, k.gingham(DIAPER_BOX, k.WHITE, 18)) + bear
+    return _diaper(k.MINT, k.CREAM, k.gingham(_CLOTH, k.WHITE, 18)) + bear
 
 
 def _watermelon():

@@ -67,8 +67,8 @@ def wave(a):
     a.breathe()
     a.alternate("wave_in", "wave_out", 0.4, 1.6, 4, "R")
     a.arms((1, "ease"), sides="L")
-    a.tilt(-6, 0.45, 1.55)
-    a.lean(-2, 0.45, 1.55)
+    a.tilt(4, 0.45, 1.55)
+    a.lean(-1.5, 0.45, 1.55)
     a.wiggle_toes(0.3, 1.7)
     a.face((0.15, "beaming"), (0.9, "laughing"), (1.4, "beaming"), (1.85, "smiling"))
 
@@ -100,13 +100,20 @@ def weep(a):
     a.tear(0.8, 2.1)
 
 
+def _rub_eye(a, side, start, end):
+    a.arms((start + 0.25, "fists"), sides=side)
+    a.alternate("eye", "eye_rub", start + 0.5, end - 0.5, 4, side)
+    a.arms((end - 0.25, "fists"), sides=side)
+
+
 def sob(a):
     a.slump(0.4, 2)
     a.look(0, -6, 0.4, 2)
-    a.alternate("eye", "eye_rub", 0.65, 1.75, 4)
+    a.hold_arms("chin", 0.5, 1.9, "L")
+    _rub_eye(a, "R", 0.1, 2.3)
     a.jiggle(4, 0.6, 1.8)
     a.face((0, "tearful"), (0.5, "sobbing"), (1.95, "sad"))
-    a.tear(1.6, 2.35)
+    a.tear(0.7, 2.1)
 
 
 def sigh(a):
@@ -124,7 +131,7 @@ def yawn(a):
     a.keys.hold("Spine", "scaleY", 1.035, 0.8, 1.5)
     a.look(0, 8, 0.7, 1.5)
     a.tilt(5, 0.8, 1.6)
-    a.hold_arms("stretch", 0.8, 1.6, "R")
+    a.arms((0.4, "fists"), (0.8, "stretch"), (1.6, "stretch"), (2.05, "fists"), sides="R")
     a.hold_arms("chin", 0.7, 1.8, "L")
     a.keys.key("Lips", "scale", (0.4, 0.7), (0.9, 1.12), (1.4, 1.12), (1.7, 0.75), (1.8, 1))
     a.wiggle_toes(0.5, 1.9)
@@ -133,8 +140,8 @@ def yawn(a):
 
 
 def nod_off(a):
-    a.alternate("eye", "eye_rub", 0.45, 1.25, 4, "L")
-    a.arms((1.75, "limp"), (2.4, "limp"), sides="L")
+    _rub_eye(a, "L", 0, 1.8)
+    a.hold_arms("limp", 1.95, 2.4, "L")
     a.hold_arms("limp", 0.6, 2.4, "R")
     a.keys.key("Face", "rotation", (0.5, -3), (1.3, -3), (2.3, 10), (2.55, -2))
     a.keys.key("Features", "y", (1.3, 0), (2.3, -10), (2.55, 2))
@@ -186,15 +193,17 @@ def ask_for_food(a):
     a.breathe()
     a.face((0, "begging"))
     a.mouth((0.6, "munch"), (0.8, "aah"), (1.1, "munch"), (1.3, "aah"))
+    a.sign("apple", 0.2, 1.7)
 
 
 def dream_of_food(a):
     a.alternate("tummy", "rub", 0.35, 1.45, 4)
-    a.look(8, 7, 0.4, 1.4)
-    a.tilt(-5, 0.4, 1.4)
+    a.look(-8, 7, 0.4, 1.4)
+    a.tilt(-4, 0.4, 1.4)
     a.keys.swing("Lips", "rotation", 7, 2, 0.3, 1.5)
     a.kick(0.3, 1.5, 2, strength=0.4)
     a.face((0, "peckish"), (1.55, "content"))
+    a.sign("apple", 0.1, 1.7)
 
 
 def be_hungry(a):
@@ -206,3 +215,4 @@ def be_hungry(a):
     a.jiggle(3, 0.3, 1.2)
     a.face((0, "queasy"), (1.2, "begging"), (2.1, "peckish"))
     a.mouth((1.6, "munch"), (1.8, "aah"))
+    a.sign("apple", 1.1, 2.6)

@@ -85,7 +85,7 @@ def fall_asleep(a):
     a.keys.key("Spine", "scaleY", (0.8, 1.035), (1.7, 1))
     a.keys.key("Features", "y", (0.8, 8))
     a.keys.key("Lips", "scale", (0.3, 0.7), (0.8, 1.1), (1.25, 0.75), (1.35, 1))
-    a.arms((0.6, "stretch"), (1.1, "stretch"))
+    a.arms((0.3, "fists"), (0.7, "stretch"), (1.1, "stretch"), (1.45, "fists"))
     a.keys.key("Face", "rotation", (1.1, -2))
     _lie_asleep(a, 2, a.end)
     a.face((0, "drowsy"), (0.3, "yawning"), (1.3, "drowsy"), (1.8, "asleep"))
@@ -103,7 +103,7 @@ def sleep(a):
 
 def wake_up(a):
     _lie_asleep(a, 0, 0.3)
-    a.hold_arms("stretch", 1.1, 1.7)
+    a.arms((0.8, "fists"), (1.15, "stretch"), (1.7, "stretch"), (2.05, "fists"))
     a.keys.key("Face", "rotation", (1.1, -3))
     a.keys.key("Features", "y", (1.1, 8), (1.7, 6))
     a.keys.hold("Spine", "scaleY", 1.035, 1.1, 1.7)
@@ -136,7 +136,7 @@ def shake_off_water(a):
 def _show_teeth(a, start):
     """Her mouth stays where it is, for the brush to find."""
     a.face((0, "grinning"))
-    a.hold_arms("out", start, a.end)
+    a.hold_arms("ease", start, a.end)
 
 
 def open_for_brush(a):
@@ -147,14 +147,14 @@ def open_for_brush(a):
 
 def be_brushed(a):
     _show_teeth(a, 0)
-    a.arms((0.8, "wide"))
+    a.arms((0.8, "out"))
     a.keys.swing("Face", "rotation", 1.5, 2)
     a.wiggle_toes(0, 1.6)
     a.eyes((0.7, "glad"), (1.2, "open"))
 
 
 def flash_clean_teeth(a):
-    a.arms((0, "out"), (0.45, "cheek"), (1.3, "cheek"))
+    a.arms((0, "ease"), (0.45, "cheek"), (1.3, "cheek"))
     a.keys.swing("Spine", "rotation", 3, 1, 0.2, 1.7)
     a.face((0, "grinning"), (1.6, "smiling"))
     a.eyes((0.6, "wink"), (1.15, "glad"))

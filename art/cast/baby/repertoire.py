@@ -67,5 +67,5 @@ def teach(rig, build, repertoire):
     for name, (script, seconds) in repertoire.items():
         actor = Actor(rig, build, name, seconds)
         script(actor)
-        actor.let_hair_follow()
+        actor.finish()
     return rig

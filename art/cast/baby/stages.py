@@ -3,9 +3,9 @@
 import kit as k
 
 from ..rig import Rig
-from . import body, girl_clothes, hair, layette, shoes, toddler_clothes
+from . import body, crowns, girl_clothes, hair, layette, shoes, toddler_clothes
 from .body import GIRL, NEWBORN, PUFF, SIDES, TODDLER, add_choices, add_pair
-from .face import SKIN_LINE
+from .face import GROWN_MOUTHS, SKIN_LINE
 from .grime import foam, mud
 from .tailor import puff
 
@@ -79,9 +79,18 @@ def _add_mud(rig, spots):
         rig.slot(slot, bone, mud(*splash, rotate=110 * index), alpha=0, local=True)
 
 
+def _add_arms(rig, build, sleeves=None):
+    """Adds a standing child's arms, with hidden `sleeves` {slot: drawing} between upper arm and forearm."""
+    add_pair(rig, "arm_{}", "Arm_{}", body.below_puff(body.upper_arm(build)))
+    for slot, sleeve in (sleeves or {}).items():
+        add_pair(rig, slot, "Arm_{}", sleeve, alpha=0)
+    add_pair(rig, "forearm_{}", "Forearm_{}", body.forearms(build))
+
+
 def _add_pigtails(rig):
+    x, y = hair.PIGTAIL_ROOT
     for side, sign in SIDES.items():
-        rig.bone(f"Tie_{side}", "Head", (sign * hair.PIGTAIL_ROOT[0], hair.PIGTAIL_ROOT[1]), scale=(sign, 1), local=True)
+        rig.bone(f"Tie_{side}", "Head", (sign * x, y), scale=(sign, 1), local=True)
         rig.bone(f"Hair_{side}", f"Tie_{side}", local=True)
     add_pair(rig, "pigtail_{}", "Hair_{}", hair.PIGTAIL)
 
@@ -108,10 +117,7 @@ def toddler():
     _add_mud(rig, {"Face_Dirt_R": ("Head", -122, 96, 27), "Face_Dirt_L": ("Head", 126, 90, 23),
                    "Face_Dirt_L2": ("Head", 8, -42, 19)})
     body.add_crowns(rig)
-    add_pair(rig, "arm_{}", "Arm_{}", body.below_puff(body.upper_arm(TODDLER)))
-    add_pair(rig, f"Dress_Up/Dress_{toddler_clothes.LONG_SLEEVED}/{{}}_Silv", "Arm_{}", toddler_clothes.long_sleeve(),
-             alpha=0)
-    add_pair(rig, "forearm_{}", "Forearm_{}", body.forearms(TODDLER))
+    _add_arms(rig, TODDLER, {f"Dress_Up/Dress_{toddler_clothes.LONG_SLEEVED}/{{}}_Silv": toddler_clothes.long_sleeve()})
     _add_mud(rig, {"R_H_Dirt": ("Forearm_R", 0, 28, 13), "L_H_Dirt": ("Forearm_L", 0, 40, 13)})
     spots = ((14, 230), (-36, 184), (34, 186), (-50, 236), (-80, 306), (-62, 458), (56, 466))
     _add_foam(rig, "Bubble/{}", TODDLER, spots, 33)
@@ -120,7 +126,7 @@ def toddler():
 
 
 def girl():
-    rig = Rig("Girl", density=1)
+    rig = Rig("Girl", density=0.92)
     body.add_bones(rig, GIRL, "Body", 380)
     rig.bone("Hair_L", "Head", local=True)
     rig.slot("long_hair", "Hair_L", hair.GIRL_LONG_HAIR, local=True)
@@ -132,12 +138,11 @@ def girl():
     add_choices(rig, "Dress_Up/Top/{}", "Spine", [top() for top in girl_clothes.TOPS])
     add_choices(rig, "Dress_Up/Full/{}", "Spine", [dress() for dress in girl_clothes.DRESSES])
     rig.slot("Dirt_Body", "Spine", mud(-16, -418, 21) + mud(36, -316, 25, 80) + mud(-40, -278, 21, 200), alpha=0)
-    body.add_head(rig, hair.GIRL_FRINGE)
+    body.add_head(rig, hair.GIRL_FRINGE, GROWN_MOUTHS)
     _add_mud(rig, {"Face_Dirt_R": ("Head", -122, 96, 27), "Face_Dirt_L": ("Head", 126, 90, 23),
                    "Face_Dirt_R2": ("Head", -18, -46, 19)})
     body.add_crowns(rig)
-    add_pair(rig, "arm_{}", "Arm_{}", body.below_puff(body.upper_arm(GIRL)))
-    add_pair(rig, "forearm_{}", "Forearm_{}", body.forearms(GIRL))
+    _add_arms(rig, GIRL)
     _add_mud(rig, {"R_H_Dirt": ("Forearm_R", 0, 36, 13), "L_H_Dirt2": ("Forearm_L", 0, 54, 13)})
     spots = ((20, 344), (-52, 280), (48, 284), (-18, 410), (-66, 468), (-62, 690), (56, 698))
     _add_foam(rig, "Bubble/{}", GIRL, spots, 40)
@@ -155,9 +160,8 @@ def greeter():
     add_pair(rig, "shoe_{}", "Leg_{}", k.place(shoes.SHOES[0](), 0, TODDLER.hip[1]))
     _add_toddler_dress(rig)
     _add_toddler_head(rig)
-    rig.slot("crown", "Crown", body.CROWNS[0](), local=True)
-    add_pair(rig, "arm_{}", "Arm_{}", body.below_puff(body.upper_arm(TODDLER)))
-    add_pair(rig, "forearm_{}", "Forearm_{}", body.forearms(TODDLER))
+    rig.slot("crown", "Crown", crowns.little_gold(), local=True)
+    _add_arms(rig, TODDLER)
     body.add_signs(rig)
     rig.refit("Hips", (-25, -24), scale)  # onto the shadow that the screens give her
     return rig

@@ -27,7 +27,7 @@ def hem_point(half, height, sag, share):
 
 
 def skirt_data(top, hem, lobes=0, sag=18, bell=0.55):
-    """A skirt from `top` to `hem`, each (half width, height), with `lobes` scallops; a larger `bell` rounds the hips."""
+    """A skirt from `top` to `hem`, each (half width, height), with `lobes` scallops; `bell` rounds the hips."""
     (waist, high), (half, low) = top, hem
     hip = (waist + (half - waist) * (bell + 0.25), -high + (high - low) * 0.36)
     data = f"M{-waist} {-high}H{waist}Q{k.pair(hip)} {half} {-low}"
@@ -38,6 +38,12 @@ def skirt_data(top, hem, lobes=0, sag=18, bell=0.55):
     else:
         data += f"Q0 {2 * sag - low} {-half} {-low}"
     return data + f"Q{k.pair((-hip[0], hip[1]))} {-waist} {-high}Z"
+
+
+def flounces(top, *tiers):
+    """A skirt of scalloped `tiers` (hem, lobes), longest first, in pink and paler pink by turns."""
+    return k.group(k.path(skirt_data(top, hem, lobes, bell=0.75), k.lighter(k.PINK, 0.6 * (index % 2)), line=3.5)
+                   for index, (hem, lobes) in enumerate(tiers))
 
 
 def trim(height, color, width=7, half=150, sag=26, dash=None):
@@ -54,8 +60,7 @@ def pleats(top, hem, color, count=5):
 
 def round_collar(height, color):
     """Two round flaps under the chin."""
-    return k.mirror(k.path(f"M0 {12 - height}Q20 {10 - height} 36 {-height}C46 {30 - height} 6 {44 - height} 0 {12 - height}Z",
-                           color, line=3))
+    return k.place(k.mirror(k.path("M0 12Q20 10 36 0C46 30 6 44 0 12Z", color, line=3)), 0, -height)
 
 
 def buttons(heights, color):
