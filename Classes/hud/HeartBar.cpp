@@ -17,8 +17,6 @@ bool HeartBar::init() {
     fill_ = createGauge(*this, kFill, Gauge::Fill::FromBottom, {62, 59}, store().getFloat(keys::kHeartBar));
     level_ = addChild(make<Label>("", "ahronbd_0.ttf", 70));
     level_->setPosition({size().width / 2.2F, size().height / 2});
-    // White alone would be lost on an empty bar.
-    level_->setOutline({184, 64, 110}, 4);
     showLevel();
     return true;
 }

@@ -35,8 +35,7 @@ bool NameBox::init() {
 }
 
 void NameBox::addDecoration() {
-    // The dimmer is off centre, so it is a little wider than the screen to leave no bright edge.
-    createSprite(*this, "Complete_PopupBg.png", {175, 138}, -1)->setScale(1.02F, 1.5F);
+    createSprite(*this, "Complete_PopupBg.png", {175, 138}, -1)->setScaleY(1.5F);
     createSprite(*this, "EditNameMain.png", {189, 124}, -1);
     closeButton_ = createSprite(*this, "fruitview_close.png", {-30, 228}, 1);
 

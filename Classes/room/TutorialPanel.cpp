@@ -12,7 +12,7 @@ Ptr<TutorialPanel> TutorialPanel::addTo(Node& parent, const Layout& layout, std:
     panel->Panel_Label = panel->addChild(make<Label>(std::move(text), kRoundedFont, layout.fontSize));
     panel->Panel_Label->setTextColor({255, 0, 0});
     panel->Panel_Label->setPosition(layout.textAt);
-    panel->fitText(layout.fitWidth);
+    wrapText(*panel->Panel_Label, layout.fitWidth);
     panel->Panel_Label->setBox(layout.textBox);
 
     panel->Next_Button = createSprite(*panel, "common_Next.png", {211, -25}, 10);
@@ -22,10 +22,6 @@ Ptr<TutorialPanel> TutorialPanel::addTo(Node& parent, const Layout& layout, std:
 
 void TutorialPanel::setText(std::string text) {
     Panel_Label->setText(std::move(text));
-}
-
-void TutorialPanel::fitText(float width) {
-    wrapText(*Panel_Label, width);
 }
 
 void TutorialPanel::sayThroughGate(Node& gate, std::string_view line, float seconds) {
