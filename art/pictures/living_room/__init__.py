@@ -1,7 +1,9 @@
-"""The living room: its fixed pictures, and the decoration categories that follow the pets."""
+"""The living room: its decoration categories and its fixed pictures."""
 
 import kit as k
+from cast import pets
 
+from ..furnishing.category import icon, thumbnail
 from . import backdrop, carpets, fireside, furniture, playthings
 
 CATEGORIES = {
@@ -18,7 +20,16 @@ CATEGORIES = {
 }
 
 
+def _pet_choices():
+    """Category 1 changes a skeleton and no picture, so it has thumbnails and an icon only."""
+    yield k.picture("View1_mainicon1.png", 96, 96, icon(k.paw(0, 0, 46, k.BROWN), (-50, -50, 100, 100)))
+    for number, portrait in enumerate(pets.portraits(), 1):
+        height = 212 if number == 1 else 180  # the bunny's ears
+        yield k.picture(f"view1_main1_item{number}.png", 96, 96, thumbnail(portrait, (-70, 4 - height, 140, height)))
+
+
 def assets():
+    yield from _pet_choices()
     for number, category in CATEGORIES.items():
         yield from category().assets(f"view1_main{number}_itemUse{{}}.png", f"view1_main{number}_item{{}}.png",
                                      f"View1_mainicon{number}.png")
