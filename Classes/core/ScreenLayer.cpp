@@ -10,15 +10,6 @@
 
 namespace dandrelle {
 
-namespace {
-
-void logTouch(Vec2 point) {
-    logDebug(getFormatedString("Vec2(POSX*%d,POSY*%d)", static_cast<int>(std::lround(point.x)),
-                               static_cast<int>(std::lround(point.y))));
-}
-
-}  // namespace
-
 void ScreenLayer::Touch_Disable() {
     dispatcher().setEnabled(false);
 }
@@ -82,10 +73,19 @@ void ScreenLayer::listenToTouches() {
     };
     listener.ended = [this](const Touch& touch) {
         Touch_Point = toLocal(touch.location);
-        logTouch(Touch_Point);
+        logTouchEnd(touch);
         onTouchesEnded(touch);
     };
     touchListener_ = dispatcher().listen(*this, std::move(listener));
+}
+
+void ScreenLayer::logTouchEnd(const Touch& /*touch*/) const {
+    logPoint(Touch_Point);
+}
+
+void ScreenLayer::logPoint(Vec2 point) {
+    logDebug(getFormatedString("Vec2(POSX*%d,POSY*%d)", static_cast<int>(std::lround(point.x)),
+                               static_cast<int>(std::lround(point.y))));
 }
 
 void ScreenLayer::EnabledKeyBack() {

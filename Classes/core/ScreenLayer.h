@@ -46,6 +46,9 @@ protected:
     virtual void onTouchesMoved(const Touch& /*touch*/) {}
     virtual void onTouchesEnded(const Touch& /*touch*/) {}
     virtual void onBackKey() {}
+    /// Logs where a touch ended, which helps in laying out a screen.
+    virtual void logTouchEnd(const Touch& touch) const;
+    static void logPoint(Vec2 point);
 
     /// The latest touch, in this layer's space.
     Vec2 Touch_Point{};
