@@ -175,8 +175,11 @@ Surface& surface() {
     Engine::Services& all = services();
     if (all.surface) return *all.surface;
     const std::string& title = all.options.windowTitle;
-    return all.surface.emplace(
-        SurfaceOptions{.title = title, .offscreen = title.empty(), .attributes = all.attributes});
+    return all.surface.emplace(SurfaceOptions{.title = title,
+                                              .offscreen = title.empty(),
+                                              .size = all.options.windowSize,
+                                              .waitsForDisplay = all.options.waitsForDisplay,
+                                              .attributes = all.attributes});
 }
 
 Renderer& renderer() {

@@ -9,6 +9,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Geometry.h"
 
 namespace engine {
 
@@ -28,6 +29,10 @@ struct EngineOptions {
     JavaBridge* javaBridge = nullptr;
     /// Without a title there is no window, and a drawing surface only from the first capture on.
     std::string windowTitle{};
+    /// In pixels. When empty, as large as fits the screen.
+    Size windowSize{};
+    /// Whether drawing a frame waits for the display.
+    bool waitsForDisplay = true;
     Audio::Output sound = Audio::Output::Record;
 };
 

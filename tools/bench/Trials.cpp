@@ -1,0 +1,136 @@
+#include "tools/bench/Trials.h"
+
+#include <ctime>
+#include <future>
+#include <thread>
+
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "engine/graphics/Surface.h"
+#include "engine/platform/WindowLoop.h"
+#include "living_room/LivingRoomScenery.h"
+#include "tools/bench/Rig.h"
+
+namespace dandrelle::bench {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kFramesPerView = 10 * kStepsPerSecond;
+constexpr double kPastTheSplash = 0.5;
+constexpr int kMostItems = 10;
+
+class FrameCounter : public Node {
+public:
+    void draw(Renderer& /*renderer*/, const Transform& /*toWorld*/) override { ++frames; }
+
+    int frames = 0;
+};
+
+/// Returns the time from asking for the screen to its first frame.
+double show(Rig& rig, const View& view) {
+    store().setBool(keys::kAsleep, false);
+    if (view.prepare) view.prepare();
+    const double entering = millisecondsFor([&] { rig.enter(view.screen); });
+    if (view.reach) view.reach(rig);
+    return entering;
+}
+
+/// Puts that item of every category in use, and draws the thumbnails as well.
+void decorateWith(int item, Rig& rig) {
+    for (const auto* room : {&livingRoomCategories()}) {
+        for (const DecorationCategory& category : *room) {
+            if (item > category.items) continue;
+            store().setInt(category.key, item);
+            director().runningScene()->addChild(make<Sprite>(getFormatedString(category.thumbnail, item)));
+        }
+    }
+    rig.draw();
+}
+
+double processorMs() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+}  // namespace
+
+Figures measureStart() {
+    const Rig rig;
+    return {{"firstPictureAt", nowMs()}};
+}
+
+Figures measureView(const View& view) {
+    Rig rig;
+    if (view.screen != ScreenId::Title) rig.skip(kPastTheSplash);
+    const double entering = show(rig, view);
+
+    std::vector<double> frames;
+    double stepping = 0;
+    for (int frame = 0; frame < kFramesPerView; ++frame) {
+        const double step = millisecondsFor([&] { rig.engine().step(); });
+        frames.push_back(step + millisecondsFor([&] { rig.draw(); }));
+        stepping += step;
+    }
+    return {{"enter", entering},
+            {"frame", median(frames)},
+            {"slowFrame", percentile(frames, 0.99)},
+            {"step", stepping / kFramesPerView}};
+}
+
+Figures measureNextLevel() {
+    constexpr int kLevels = 20;
+    Rig rig;
+    rig.skip(kPastTheSplash);
+    IsFirst = 1;
+    std::vector<double> changes;
+    for (const auto& [game, level] :
+         {std::pair{ScreenId::HappyFaceGame, &happyPhaseNO}, std::pair{ScreenId::MemoryGame, &MemoryLevel}}) {
+        *level = 1;
+        rig.enter(game);
+        while (++*level <= kLevels) {
+            rig.skip(5);
+            changes.push_back(millisecondsFor([&rig, screen = game] { rig.enter(screen); }));
+        }
+    }
+    return {{"nextLevel", std::ranges::max(changes)}};
+}
+
+Figures measureMemory() {
+    Rig rig;
+    rig.skip(kPastTheSplash);
+    for (int item = 0; item <= kMostItems; ++item) {
+        Rig::growTo(std::array{Stage::Newborn, Stage::Toddler, Stage::Girl}.at(item % 3));
+        if (item > 0) decorateWith(item, rig);
+        for (const View& view : views()) {
+            show(rig, view);
+            for (int second = 0; second < 5; ++second) {
+                rig.skip(1);
+            }
+        }
+    }
+    return {{"memory", peakMegabytes()}};
+}
+
+Figures measureMinimised() {
+    Rig rig;
+    rig.skip(kPastTheSplash);
+    rig.enter(ScreenId::LivingRoom);
+    const auto counter = director().runningScene()->addChild(make<FrameCounter>());
+    // There is no window manager here to minimise it, and the game treats a hidden window the same.
+    SDL_HideWindow(surface().window());
+
+    auto load = std::async(std::launch::async, [] {
+        std::this_thread::sleep_for(500ms);
+        const double before = processorMs();
+        const double elapsed = millisecondsFor([] { std::this_thread::sleep_for(3s); });
+        const double used = processorMs() - before;
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+        return 100 * used / elapsed;
+    });
+    runWindowLoop(rig.engine());
+    return {{"frames", counter->frames}, {"load", load.get()}};
+}
+
+}  // namespace dandrelle::bench

@@ -1,0 +1,52 @@
+#include "tools/bench/Views.h"
+
+#include "core/Globals.h"
+#include "core/Keys.h"
+#include "tools/bench/Rig.h"
+
+namespace dandrelle::bench {
+
+namespace {
+
+void putToSleep() {
+    store().setBool(keys::kAsleep, true);
+}
+
+void skipInstructions() {
+    IsFirst = 1;
+    happyPhaseNO = 20;
+    MemoryLevel = 20;
+}
+
+void openPanel(Rig& rig) {
+    rig.skip(1.5);
+    rig.tap("MainLayer_btn_thumb1.png");
+}
+
+constexpr View kViews[] = {
+    {"title", ScreenId::Title},
+    {"map", ScreenId::Map},
+    {"living room", ScreenId::LivingRoom},
+    {"living room, decorating", ScreenId::LivingRoom, nullptr, openPanel},
+    {"feeding room", ScreenId::FeedingRoom},
+    {"bathroom", ScreenId::Bathroom},
+    {"bedroom", ScreenId::Bedroom},
+    {"bedroom, asleep", ScreenId::Bedroom, putToSleep},
+    {"dress-up room", ScreenId::DressUp},
+    {"living room tutorial", ScreenId::LivingRoomTutorial},
+    {"feeding tutorial", ScreenId::FeedingTutorial},
+    {"bath tutorial", ScreenId::BathTutorial},
+    {"bedroom tutorial", ScreenId::BedroomTutorial},
+    {"mini-game hub", ScreenId::MiniGameHub},
+    {"happy-face game", ScreenId::HappyFaceGame, skipInstructions},
+    {"memory game", ScreenId::MemoryGame, skipInstructions},
+    {"fruit game", ScreenId::FruitGame, skipInstructions},
+};
+
+}  // namespace
+
+std::span<const View> views() {
+    return kViews;
+}
+
+}  // namespace dandrelle::bench
