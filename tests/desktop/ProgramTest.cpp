@@ -64,6 +64,18 @@ TEST_F(ProgramTest, OpensAWindowAndSavesWhenItIsToldToQuit) {
     EXPECT_EQ(engine::Store(home_ / ".local/share/dandrelle/save.sqlite").getInt("SpineResetData"), 1000);
 }
 
+TEST_F(ProgramTest, EscapeOnTheTitleScreenQuitsWithTheNewGameSaved) {
+    const VirtualDisplay display;
+    auto exitCode = std::async(std::launch::async, [this] { return run("", "--verbose"); });
+    // The title screen takes no key during its entrance, so the player keeps pressing.
+    while (exitCode.wait_for(500ms) != std::future_status::ready) {
+        if (VirtualDisplay::xdotool("windowfocus")) std::ignore = std::system("xdotool key Escape");
+    }
+    EXPECT_EQ(exitCode.get(), 0) << output();
+    EXPECT_THAT(output(), HasSubstr("getInstance"));
+    EXPECT_EQ(engine::Store(home_ / ".local/share/dandrelle/save.sqlite").getInt("Level_Number"), 1);
+}
+
 TEST_F(ProgramTest, OnlyTheBackKeyThatTheTitleScreenHandsOverEndsTheGame) {
     const engine::Engine engine({.dataDirectory = home_});
     desktop::Activity activity(home_);

@@ -12,6 +12,7 @@ HERE = Path(__file__).resolve().parent
 BUILD = Path(os.environ["DANDRELLE_BUILD_DIR"])
 # The splash before the squeeze to 90 per cent, and nine of its thirty steps into it.
 SQUEEZE = ["filled rows: 1280", "filled rows: 1242"]
+SHARE = "SaveImageAndroidJNI Image_Save.png"
 
 
 def java_environment():
@@ -41,11 +42,13 @@ class LibraryTest(unittest.TestCase):
         with contextlib.closing(sqlite3.connect(work / "save.sqlite")) as saved:
             return host.stdout.splitlines(), host.stderr, dict(saved.execute("SELECT key, value FROM saved"))
 
-    def test_calls_arrive_with_their_arguments_and_the_natives_act(self):
+    def test_calls_arrive_with_their_arguments_and_the_natives_and_touches_act(self):
         lines, log, keys = self.run_host("host", "activity")
         self.assertEqual(lines[0], "refused: the engine has not been started")
         self.assertEqual(lines[1:4], ["call_multilang 13", "setTrackerWithTrackingId id-Ж-😀", "hideMore"])
         self.assertEqual([line for line in lines if line.startswith("filled")], SQUEEZE)
+        answers_to_input = [line for line in lines[lines.index(SQUEEZE[-1]) + 1 :] if line != "hideMore"]
+        self.assertEqual(answers_to_input, [SHARE, "call_multilang 19", "getInstance"])
         self.assertAlmostEqual(keys["Scale_Ratio"], 0.9, places=5)
         self.assertEqual(keys["isAdColonyAdAvailable"], 1)
         for line in ("main: ", "hideMore threw", "AdColony Video Compelte", "Sharing Done"):
@@ -53,7 +56,7 @@ class LibraryTest(unittest.TestCase):
 
     def test_missing_classes_leave_no_exception_behind(self):
         lines, log, _ = self.run_host("host")
-        self.assertEqual(lines[1:], SQUEEZE)
+        self.assertEqual(lines[1:], [*SQUEEZE, SHARE])
         self.assertIn("Failed to find static method of setTrackerWithTrackingId", log)
         self.assertNotIn("hideMore", log)
 

@@ -27,10 +27,25 @@ public class Host {
         run(9);
         System.out.println("filled rows: " + filledRows(folders[1]));
 
-        run(180);
+        // The title screen: its share button, its language button and French, and then the back key.
+        run(300);
+        tap(66, 56);
+        run(200);
+        tap(418, 56);
+        tap(380, 694);
+        run(300);
         VentrixEngine.back();
-        run(60);
+        run(1);
         VentrixEngine.stop();
+    }
+
+    /** Taps where a point of the scene lies after the squeeze to 90 per cent. */
+    private static void tap(float x, float y) {
+        float squeezed = 1024 - (1024 - y) * 0.9f;
+        VentrixEngine.press(x, squeezed);
+        run(1);
+        VentrixEngine.release(x, squeezed);
+        run(1);
     }
 
     private static void run(int steps) {

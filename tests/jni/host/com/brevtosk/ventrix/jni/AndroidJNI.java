@@ -1,6 +1,10 @@
 package com.brevtosk.ventrix.jni;
 
 public class AndroidJNI {
+    public static void SaveImageAndroidJNI(String file) {
+        System.out.println("SaveImageAndroidJNI " + file);
+    }
+
     public native void ScaleMyView(String percent);
 
     public native void isAdColonyAdAvailable();
