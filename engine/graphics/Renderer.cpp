@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <deque>
 #include <future>
 
 #include "engine/graphics/Batch.h"
@@ -29,6 +28,21 @@ Size sizeOf(int width, int height) {
 
 bool shows(const std::shared_ptr<Texture>& texture, const Paint& paint) {
     return texture && texture->isValid() && paint.alpha > 0;
+}
+
+struct Decoding {
+    Texture* texture;
+    std::future<std::optional<Texture::Pixels>> pixels;
+};
+
+/// One that has no thread of its own counts as finished.
+std::vector<Decoding>::iterator firstToFinish(std::vector<Decoding>& decodings) {
+    using namespace std::chrono_literals;
+    const auto isFinished = [](const Decoding& one) { return one.pixels.wait_for(0s) != std::future_status::timeout; };
+    while (std::ranges::none_of(decodings, isFinished)) {
+        decodings.back().pixels.wait_for(250us);
+    }
+    return std::ranges::find_if(decodings, isFinished);
 }
 
 }  // namespace
@@ -129,24 +143,28 @@ void Renderer::uploadNewPictures() {
         if (!texture->image_ && std::ranges::find(fresh, texture) == fresh.end()) fresh.push_back(texture);
     }
 
-    // A new screen brings dozens of pictures. A few at a time decode side by side, which bounds the memory they take.
+    // A new screen brings dozens of pictures. A few at a time decode side by side, which bounds the memory they take,
+    // and the largest start first, so that they do not finish alone.
     constexpr std::size_t kAtOnce = 6;
-    std::deque<std::future<std::optional<Texture::Pixels>>> decoding;
-    auto next = fresh.begin();
-    for (Texture* texture : fresh) {
-        for (; next != fresh.end() && decoding.size() < kAtOnce; ++next) {
-            const auto policy = fresh.size() > 1 && (*next)->isFile() ? std::launch::async : std::launch::deferred;
-            decoding.push_back(std::async(policy, &Texture::takePixels, *next));
+    std::ranges::sort(fresh, {}, [](const Texture* texture) { return texture->size().width * texture->size().height; });
+    const auto policy = fresh.size() > 1 ? std::launch::async : std::launch::deferred;
+    std::vector<Decoding> decodings;
+    while (!fresh.empty() || !decodings.empty()) {
+        for (; !fresh.empty() && decodings.size() < kAtOnce; fresh.pop_back()) {
+            Texture* texture = fresh.back();
+            decodings.push_back({texture, std::async(texture->isFile() ? policy : std::launch::deferred,
+                                                     &Texture::takePixels, texture)});
         }
-        if (auto pixels = decoding.front().get()) {
-            texture->image_ =
-                std::make_unique<DeviceImage>(surface_.device(), pixels->bitmap, std::move(pixels->coverage));
-            cache_.trim();
-        } else {
-            cache_.markDamaged(*texture);
-        }
-        decoding.pop_front();
+        const auto done = firstToFinish(decodings);
+        upload(*done->texture, done->pixels.get());
+        decodings.erase(done);
     }
+}
+
+void Renderer::upload(Texture& texture, std::optional<Texture::Pixels> pixels) {
+    if (!pixels) return cache_.markDamaged(texture);
+    texture.image_ = std::make_unique<DeviceImage>(surface_.device(), pixels->bitmap, std::move(pixels->coverage));
+    cache_.trim();
 }
 
 void Renderer::submit(const Command& command, const Transform& worldToPixels) {

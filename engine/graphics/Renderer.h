@@ -79,6 +79,7 @@ private:
 
     void drawTree(Node* root, Size view, Size pixels);
     void uploadNewPictures();
+    void upload(Texture& texture, std::optional<Texture::Pixels> pixels);
     void submit(const Command& command, const Transform& worldToPixels);
 
     Surface& surface_;

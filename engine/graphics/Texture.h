@@ -18,6 +18,12 @@ class Files;
 /// A picture. Its size is known at once; its pixels are decoded when it is first drawn.
 class Texture {
 public:
+    /// On their way to the device.
+    struct Pixels {
+        Bitmap bitmap;
+        Coverage coverage;
+    };
+
     /// An empty size stands for a file that cannot be used.
     Texture(std::string name, std::filesystem::path file, Size size);
     Texture(std::string name, Bitmap bitmap);
@@ -36,11 +42,6 @@ public:
 private:
     friend class Renderer;
     friend class TextureCache;
-
-    struct Pixels {
-        Bitmap bitmap;
-        Coverage coverage;
-    };
 
     bool isFile() const { return !file_.empty(); }
     /// Triangles, unlike quads, are not cut down to the part that the device holds.
