@@ -98,6 +98,13 @@ Store::Values readAll(const Database& database) {
     return values;
 }
 
+/// SQLite takes the missing end of a page for zeros, which its own check does not always notice.
+/// While there is a log, though, a page may be waiting there to be written again.
+bool endsWithinAPage(const fs::path& path) {
+    constexpr std::uintmax_t kPageSize = 4096;
+    return fs::is_regular_file(path) && fs::file_size(path) % kPageSize != 0 && !fs::exists(path.string() + "-wal");
+}
+
 /// SQLite's name for a file that it must read without making its side files.
 std::string immutableUri(const fs::path& path) {
     std::string uri = "file:";
@@ -148,10 +155,11 @@ bool SaveFile::claimFolder() {
 }
 
 Store::Values SaveFile::loadForWriting() {
+    if (endsWithinAPage(path_)) throw SqlError(SQLITE_CORRUPT, "its end is missing");
     const Database database = openDatabase(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (sqlite3_db_readonly(database.get(), "main") == 1) check(SQLITE_READONLY);
     execute(database,
-            "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+            "PRAGMA page_size = 4096; PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
             "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) WITHOUT ROWID");
     Store::Values values = readAll(database);
     database_ = database;
