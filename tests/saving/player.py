@@ -14,6 +14,7 @@ PAST_THE_TUTORIALS = {
     "UserName[4]": "Mia",
     "Level_Number": 7,
     "WhichCharacter": 1,
+    **{f"Levelprogress{room}": 60.0 for room in range(2, 6)},
 }
 
 
