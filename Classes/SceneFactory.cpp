@@ -5,6 +5,10 @@
 #include "front_end/SplashActivity.h"
 #include "living_room/Phase_1.h"
 #include "living_room/Phase_1_Tutorial.h"
+#include "mini_games/Fruit_Crush_Game.h"
+#include "mini_games/HappyFaceFound.h"
+#include "mini_games/Memory_Card_View.h"
+#include "mini_games/Minigame_mainview.h"
 
 namespace dandrelle {
 
@@ -20,6 +24,14 @@ Ptr<Scene> createSceneOf(ScreenId screen) {
             return Phase_1::createScene();
         case ScreenId::LivingRoomTutorial:
             return Phase_1_Tutorial::createScene();
+        case ScreenId::MiniGameHub:
+            return Minigame_mainview::createScene();
+        case ScreenId::HappyFaceGame:
+            return HappyFaceFound::createScene();
+        case ScreenId::MemoryGame:
+            return Memory_Card_View::createScene();
+        case ScreenId::FruitGame:
+            return Fruit_Crush_Game::createScene();
         default:
             break;
     }

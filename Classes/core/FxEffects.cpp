@@ -141,9 +141,7 @@ void FxEffects::Shaky(Sprite& sprite, float step, float /*lead*/) {
 void FxEffects::GenerateRandomUniqueNSValue(std::span<int> values) {
     const int count = static_cast<int>(values.size());
     std::iota(values.begin(), values.end(), 1);
-    for (int i = count - 1; i > 0; --i) {
-        std::swap(values[i], values[randomBetween(0, i)]);
-    }
+    shuffle(values);
     for (int i = 0; i < count; ++i) {
         logDebug(getFormatedString("NewAry[%d]=%d", i, values[i]));
     }

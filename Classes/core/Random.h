@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iterator>
+#include <utility>
 
 #include "engine/platform/Chance.h"
 
@@ -26,6 +27,14 @@ inline float randomSpan(float start, float span) {
 template <class List>
 const auto& randomOf(const List& list) {
     return *std::next(std::begin(list), randomBelow(static_cast<int>(std::size(list))));
+}
+
+/// Puts the list in random order, the same on every platform for a given seed.
+template <class List>
+void shuffle(List& list) {
+    for (int last = static_cast<int>(std::size(list)) - 1; last > 0; --last) {
+        std::swap(list[last], list[randomBetween(0, last)]);
+    }
 }
 
 }  // namespace dandrelle

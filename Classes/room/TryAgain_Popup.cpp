@@ -175,6 +175,8 @@ void TryAgain_Popup::Replace_Screen() {
 void TryAgain_Popup::resumeGame() {
     if (auto* game = dynamic_cast<ResumableGame*>(parent())) game->resumeLevel();
     touchListener().swallows = false;
+    // The game finds its open question by the tag, and may ask a new one while this one is still sliding away.
+    setTag(kNoTag);
     backdrop_->setScale(0);
     panel_->runAction(sequence(easeBackOut(moveTo(kSlideSeconds, {1500, 0})), call([this] { removeFromParent(); })));
 }

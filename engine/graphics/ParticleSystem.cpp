@@ -39,6 +39,10 @@ bool ParticleSystem::init() {
     return true;
 }
 
+void ParticleSystem::setPicture(const std::string& picture) {
+    std::ranges::fill(textures_, textures().load(picture));
+}
+
 void ParticleSystem::restart() {
     particles_.clear();
     emitting_ = !textures_.empty();

@@ -17,6 +17,8 @@ public:
     explicit ParticleSystem(const std::string& file);
 
     const std::string& file() const { return file_; }
+    /// Every particle shows this picture, in place of those that the file names.
+    void setPicture(const std::string& picture);
     /// Emits no more; living particles fly on.
     void stopEmitting() { emitting_ = false; }
     /// Drops the living particles and emits from the start.
