@@ -12,4 +12,10 @@ void wrapText(engine::Label& label, float width) {
     if (fitted < label.fontSize()) label.setFontSize(std::max(fitted, 1.0F));
 }
 
+void fitTextHeight(engine::Label& label, float height) {
+    while (label.textSize().height > height && label.fontSize() >= 2) {
+        label.setFontSize(label.fontSize() - 1);
+    }
+}
+
 }  // namespace dandrelle

@@ -35,7 +35,7 @@ void InstructionScreen::addTitleLabel() {
     const auto label = createLabelSystem(*this, std::string(plan_.title), kRoundedFont, kTitleLabelPlace,
                                          plan_.titleSize, kLetteringYellow);
     label->setBox(plan_.titleBox);
-    wrapText(*label, plan_.titleBox.width);
+    fitTextHeight(*label, plan_.titleBox.height);
     label->setOutline(kLetteringOutline, 4);
     if (plan_.titleHasShadow) label->setShadow(kBlack, {2, -2});
 }

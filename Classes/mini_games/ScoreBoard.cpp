@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/Sounds.h"
 #include "core/Texts.h"
+#include "engine_additions/LabelFitting.h"
 #include "mini_games/Games.h"
 
 namespace dandrelle {
@@ -15,6 +16,9 @@ namespace {
 
 constexpr Color kInk{254, 252, 138};
 constexpr Size kEntryBox{300, 200};
+// The boxes reach beyond their rows. This much of them lies inside.
+constexpr float kRoomForTitle = 120;
+constexpr float kRoomForName = 205;
 
 /// A label stands at the centre of its box, and its text starts in the box's top left corner.
 struct Row {
@@ -51,7 +55,7 @@ void addTitle(Node& board, const Row& row) {
     if (isEnglish()) {
         createSprite(board, getFormatedString("minigame_titleimg%d.png", number(row.game)), row.pictureAt, 1);
     } else {
-        addText(board, ZuqMultiLanguageString(row.title), 40, row.titleAt, row.titleBox);
+        fitTextHeight(*addText(board, ZuqMultiLanguageString(row.title), 40, row.titleAt, row.titleBox), kRoomForTitle);
     }
 }
 
@@ -62,7 +66,9 @@ void addRecord(Node& board, const Row& row, const std::string& date) {
     if (level == 0) return;
     addText(board, date, 30, row.dateAt, kEntryBox)->setTextColor(row.dateInk);
     addText(board, levelText(level), 40, row.levelAt, kEntryBox);
-    addText(board, name, 40, row.nameAt, kEntryBox);
+    const auto nameLabel = addText(board, name, 40, row.nameAt, /*box=*/{});
+    wrapText(*nameLabel, kRoomForName);
+    nameLabel->setBox(kEntryBox);
 }
 
 std::string launchDate() {

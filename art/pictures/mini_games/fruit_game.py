@@ -88,5 +88,7 @@ def assets():
     plate = k.rect(3, 5, 164, 80, k.ORANGE, 34) + k.rect(11, 13, 148, 64, k.CREAM, 27, flat=True)
     yield k.picture("fruitview_NO.png", 170, 90, plate)
     yield k.picture("fruitview_heart_progress.png", 54, 50, k.heart(27, 25, 24) + k.highlight("M10 18Q10 10 17 10", 3))
+    # White alone would be lost against the pale sky.
+    rim = k.outline_of(COLOR)
     yield k.picture("streak_image.png", 32, 32, k.rect(0, 0, 32, 32, k.linear(
-        (0, k.WHITE, 0.3), (0.25, k.WHITE, 1), (0.75, k.WHITE, 1), (1, k.WHITE, 0.3), across=True)))
+        (0.1, rim), (0.35, k.WHITE), (0.65, k.WHITE), (0.9, rim), across=True)))
