@@ -80,6 +80,8 @@ Fruit_Crush_Game::Fruit_Crush_Game() : GameShell(kPlan, number_count) {}
 void Fruit_Crush_Game::prepare() {
     level = 1;
     WhichPlay = number(plan.game);
+    // A lock that the last screen set in its final moment would never be lifted.
+    Touch_Enable();
 }
 
 void Fruit_Crush_Game::Create_PlayArea() {

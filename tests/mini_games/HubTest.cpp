@@ -80,6 +80,17 @@ TEST_F(HubTest, ReachingLevelFourEarnsOneHeart) {
     }
 }
 
+TEST_F(HubTest, TheHomeButtonTappedOnTheWayIntoAGameDoesNotLockIt) {
+    for (const GameNumber game : kGames) {
+        enter(ScreenId::MiniGameHub);
+        tap(getFormatedString("Minigame_thumb%d.png", number(game)));
+        waitForUnlock();
+        tap("common_homebtn.png");
+        wait(5);
+        EXPECT_FALSE(isLocked()) << screen();
+    }
+}
+
 TEST_F(HubTest, WhileSheSleepsAGameOnlyAsksOnceToGoToHerBed) {
     store().setBool(keys::kAsleep, true);
     enter(ScreenId::MiniGameHub);
