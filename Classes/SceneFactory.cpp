@@ -1,5 +1,8 @@
 #include "SceneFactory.h"
 
+#include "bedroom/Sleepview.h"
+#include "bedroom/Sleepview_Tutorial.h"
+#include "dress_up/DressupView.h"
 #include "front_end/LevelScreen.h"
 #include "front_end/MainScreen.h"
 #include "front_end/SplashActivity.h"
@@ -32,6 +35,12 @@ Ptr<Scene> createSceneOf(ScreenId screen) {
             return Memory_Card_View::createScene();
         case ScreenId::FruitGame:
             return Fruit_Crush_Game::createScene();
+        case ScreenId::Bedroom:
+            return Sleepview::createScene();
+        case ScreenId::BedroomTutorial:
+            return Sleepview_Tutorial::createScene();
+        case ScreenId::DressUp:
+            return DressupView::createScene();
         default:
             break;
     }

@@ -44,7 +44,7 @@ void SavedGameTest::enter(ScreenId screen) {
     wait(1.1);
 }
 
-Vec2 SavedGameTest::inRoom(Vec2 point, float squeeze) {
+Vec2 inRoom(Vec2 point, float squeeze) {
     return {point.x, kScreenCentre.y + (point.y - kScreenCentre.y) * squeeze};
 }
 

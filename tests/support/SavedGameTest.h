@@ -6,6 +6,9 @@
 
 namespace dandrelle {
 
+/// Where a point of a squeezed screen lies in the window.
+Vec2 inRoom(Vec2 point, float squeeze = 0.8F);
+
 /// A test that starts in the middle of a game: past the tutorials, with a baby called Mia.
 class SavedGameTest : public PlayTest {
 protected:
@@ -19,8 +22,6 @@ protected:
     void enter(ScreenId screen);
     using PlayTest::enter;
 
-    /// Where a point of a squeezed screen lies in the window.
-    static Vec2 inRoom(Vec2 point, float squeeze = 0.8F);
     /// The baby as she is shown, whatever her stage.
     ShownNode baby() const;
     /// Opens the decoration panel.
