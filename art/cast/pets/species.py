@@ -83,8 +83,8 @@ def _dog():
     blaze = k.path("M-6-46Q-5-14-20 14H20Q5-14 6-46Z", k.CREAM, flat=True)
     return Pet(
         "Dog", Placing(0.35, (0, -5)), Placing(0.7, (-7, 18)), coat, k.CREAM, k.MINT,
-        ear=k.path("M-10-6C6-16 24 2 27 26C29 48 10 54 3 40C-3 26-2 12-10-6Z", k.BROWN, line=LINE),
-        ear_at=(35, -35), ears_in_front=True, sleeping_ears=(4, 4),
+        ear=k.turn(k.path("M-10-6C6-16 22 2 25 24C27 46 10 50 4 38C-1 26-2 12-10-6Z", k.BROWN, line=LINE), -9),
+        ear_at=(39, -34), ears_in_front=True,
         tail=k.path("M0-8Q20-12 24-38Q38-16 24 0Q14 9 0 7Z", k.BROWN, line=LINE),
         markings=blaze + k.ellipse(24, -6, 17, 19, k.mix(k.WOOD, k.BROWN, 0.4), flat=True),
         muzzle=k.ellipse(0, 21, 25, 19, k.CREAM, flat=True) + _nose(k.INK, 19),
