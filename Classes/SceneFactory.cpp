@@ -3,6 +3,8 @@
 #include "bedroom/Sleepview.h"
 #include "bedroom/Sleepview_Tutorial.h"
 #include "dress_up/DressupView.h"
+#include "feeding_room/Eating_View.h"
+#include "feeding_room/Eating_View_Tutorial.h"
 #include "front_end/LevelScreen.h"
 #include "front_end/MainScreen.h"
 #include "front_end/SplashActivity.h"
@@ -25,6 +27,10 @@ Ptr<Scene> createSceneOf(ScreenId screen) {
             return LevelScreen::createScene();
         case ScreenId::LivingRoom:
             return Phase_1::createScene();
+        case ScreenId::FeedingRoom:
+            return Eating_View::createScene();
+        case ScreenId::FeedingTutorial:
+            return Eating_View_Tutorial::createScene();
         case ScreenId::LivingRoomTutorial:
             return Phase_1_Tutorial::createScene();
         case ScreenId::MiniGameHub:

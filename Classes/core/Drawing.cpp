@@ -86,6 +86,18 @@ ActionPtr blinkEvery(float pause) {
     return forever(delay(pause), fadeTo(0.3F, 0), fadeTo(0.3F, kOpaque));
 }
 
+ActionPtr sway() {
+    return forever(rotateTo(0.8F, -5), rotateTo(0.8F, 5));
+}
+
+void calm(const std::vector<Ptr<Sprite>>& pictures) {
+    for (const auto& picture : pictures) {
+        picture->stopAllActions();
+        picture->setRotation(0);
+        picture->setScale(1);
+    }
+}
+
 void keepBusy(Node& node, float seconds) {
     node.runAction(delay(seconds));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 // What every screen builds its scene with.
+#include <vector>
+
 #include "core/Common.h"
 
 namespace dandrelle {
@@ -39,6 +41,10 @@ void TapEffect(Node& node);
 ActionPtr swell(float seconds, float peak, float rest);
 /// Blinks after every pause, without end: "you can pick me up".
 ActionPtr blinkEvery(float pause);
+/// Sways without end: "this is the chosen one".
+ActionPtr sway();
+/// Stops the pictures, and sets them upright at their full size.
+void calm(const std::vector<Ptr<Sprite>>& pictures);
 /// Keeps a node busy. Screens use such nodes as timers, and ignore taps while they run.
 void keepBusy(Node& node, float seconds);
 /// Marks a picture as tapped, and arms it again after the given time.

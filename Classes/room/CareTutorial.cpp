@@ -65,7 +65,7 @@ void CareTutorial::addGuide() {
 
     Blink_Hand = createSprite(*this, kHintHand, lesson_.heartHandAt, kHandZ);
     Blink_Hand->setScale(0);
-    Slide_Hand = createSprite(*this, kHintHand, lesson_.firstHint.from, kHandZ);
+    Slide_Hand = createSprite(*this, kHintHand, lesson_.handWaitsAt.value_or(lesson_.firstHint.from), kHandZ);
     Slide_Hand->runAction(sequence(delay(2), slideAndVanish(lesson_.firstHint)));
 
     exitButton_ = addRoundButton(*this, roomThumbnail(lesson_.exit.shows), lesson_.exit.at, 10);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/ParticleSetup.h"
 #include "core/Screens.h"
 #include "room/Tutorial.h"
@@ -32,6 +34,8 @@ struct CareLesson {
     int panelZ;
     /// Shown once, two seconds after the start.
     HandPath firstHint;
+    /// Where the hand waits until then, if not at the start of its way.
+    std::optional<Vec2> handWaitsAt{};
     /// Where the blinking hand points at a dropped heart from.
     Vec2 heartHandAt;
     Exit exit;

@@ -11,18 +11,6 @@ namespace {
 constexpr int kIconsPerPage = 4;
 constexpr int kAboveArrows = 2;
 
-ActionPtr sway() {
-    return forever(rotateTo(0.8F, -5), rotateTo(0.8F, 5));
-}
-
-void calm(const std::vector<Ptr<Sprite>>& pictures) {
-    for (const auto& picture : pictures) {
-        picture->stopAllActions();
-        picture->setRotation(0);
-        picture->setScale(1);
-    }
-}
-
 }  // namespace
 
 DecorationPanel::DecorationPanel(ScreenLayer& screen, Decorator& decorator, const DecorationCategories& categories,
