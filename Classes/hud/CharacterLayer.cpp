@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/Keys.h"
 #include "core/Progress.h"
+#include "engine_additions/LabelFitting.h"
 
 namespace dandrelle {
 
@@ -22,6 +23,9 @@ constexpr ByStage<StageSlot> kStageSlots{
     .toddler = {{364, 463}, kToddlerLevel, {360, 307}},
     .girl = {{556, 501}, kGirlLevel, {535, 307}},
 };
+
+constexpr float kNameFontSize = 25;
+constexpr Size kNameRoom{350, 200};
 
 constexpr float kShortPause = 1.5F;
 constexpr float kLongPause = 2;
@@ -59,17 +63,17 @@ void CharacterLayer::addStagePictures() {
         createSprite(*this, getFormatedString("charlayer_character %d_1.png", number(stage)), slot.picture, 1);
         stagePictures_.at(number(stage) - 1) =
             createSprite(*this, getFormatedString("charlayer_character %d.png", number(stage)), slot.picture, 1);
-        createSprite(*this, getFormatedString("charlayer_Level %d.png", slot.level), slot.badge, 1);
         showStage(stage, Level_Number >= slot.level);
+    }
+    for (const StageSlot& slot : {kStageSlots.newborn, kStageSlots.toddler, kStageSlots.girl}) {
+        createSprite(*this, getFormatedString("charlayer_Level %d.png", slot.level), slot.badge, 1);
     }
 }
 
 void CharacterLayer::addName() {
-    constexpr Size kNameRoom{350, 200};
-    nameLabel_ = addChild(make<Label>("", "Arial Black.ttf", 25), 1);
+    nameLabel_ = addChild(make<Label>("", "Arial Black.ttf", kNameFontSize), 1);
     nameLabel_->setPosition({411, 715});
     nameLabel_->setTextColor(kBlack);
-    nameLabel_->setBox(kNameRoom);
     showName();
     createSprite(*this, "charlayer_pen.png", {567, 823}, 55);
 }
@@ -98,7 +102,7 @@ CharacterLayer::Request CharacterLayer::touch(Vec2 point) {
         edit_create();
         return Request::LockInput;
     } else if (nameBox_ && nameBox_->isOpen()) {
-        touchNameBox(point);
+        return touchNameBox(point);
     } else if (replayButton_->boundingBox().contains(point)) {
         closeForTutorial();
         return Request::ReplayTutorial;
@@ -120,7 +124,7 @@ void CharacterLayer::edit_create() {
     });
 }
 
-void CharacterLayer::touchNameBox(Vec2 point) {
+CharacterLayer::Request CharacterLayer::touchNameBox(Vec2 point) {
     if (nameBox_->closeButton().isHit(parent()->toWorld(point))) {
         logDebug("keyboard close");
         keepBusy(*pause_, kShortPause);
@@ -133,7 +137,9 @@ void CharacterLayer::touchNameBox(Vec2 point) {
         keepBusy(*pause_, kLongPause);
         TapButtonSound();
         nameBox_->OpenKeyboard();
+        return Request::AwaitTyping;
     }
+    return Request::None;
 }
 
 void CharacterLayer::Is_active() {
@@ -165,6 +171,11 @@ void CharacterLayer::showLevel() {
 
 void CharacterLayer::showName() {
     nameLabel_->setText(store().getString(keys::kBabyName));
+    // Measured at full size and without its box, so that a long name shrinks to one line.
+    nameLabel_->setFontSize(kNameFontSize);
+    nameLabel_->setBox({});
+    wrapText(*nameLabel_, kNameRoom.width);
+    nameLabel_->setBox(kNameRoom);
 }
 
 }  // namespace dandrelle

@@ -12,7 +12,7 @@ namespace dandrelle {
 class CharacterLayer : public Layer {
 public:
     /// What a touch asks of the HUD.
-    enum class Request { None, LockInput, ReplayTutorial };
+    enum class Request { None, LockInput, AwaitTyping, ReplayTutorial };
 
     bool init() override;
 
@@ -31,7 +31,7 @@ private:
     void addStagePictures();
     void addName();
     void edit_create();
-    void touchNameBox(Vec2 point);
+    Request touchNameBox(Vec2 point);
     void showName();
     void Is_active();
     void closeForTutorial();

@@ -112,6 +112,8 @@ void MainPanel_Layer::touchCard() {
         case CharacterLayer::Request::LockInput:
             Touch_Method(2);
             return;
+        case CharacterLayer::Request::AwaitTyping:
+            return;
         case CharacterLayer::Request::ReplayTutorial:
             Touch_Disable();
             scheduleOnce(&MainPanel_Layer::Tutorail_navigate, 1);
@@ -176,7 +178,8 @@ void MainPanel_Layer::decorate() {
 // Levels
 
 void MainPanel_Layer::next_lvl() {
-    if (!heartBar_->isFull()) return;
+    // A screen that is fading away leaves the full bar to the next one, whose HUD has already been built with it.
+    if (!heartBar_->isFull() || isChangingScreen()) return;
     const bool wasLast = Level_Number == kLastLevel;
     Level_Number = wasLast ? kFirstLevel : Level_Number + 1;
     store().setInt(keys::kLevel, Level_Number);

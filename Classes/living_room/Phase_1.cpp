@@ -80,7 +80,12 @@ void Phase_1::addTheBaby() {
     addBaby(WhichCharacter, kBabyPlaces[WhichCharacter]);
     dress(*Baby_Skeleton, {.defaultDress = DressingRule::DefaultDress::HiddenWithSleeves});
     wakeOrHideBaby();
-    if (!Is_Sleep && WhichCharacter != Stage::Newborn) addBabyShadow();
+    if (Is_Sleep) {
+        // Her wish is noted all the same, but starts no moods.
+        moodMachine->startSoon();
+    } else if (WhichCharacter != Stage::Newborn) {
+        addBabyShadow();
+    }
 }
 
 void Phase_1::addBabyShadow() {

@@ -79,8 +79,7 @@ bool DecorationPanel::touch(const Touch& touch) {
 
 bool DecorationPanel::touchArrows(const Touch& touch) {
     if (Sprite* arrow = categoryPager_.arrowAt(touch); arrow && (takesQuickTaps() || !arrow->isBusy())) {
-        playSound(manners_.categoryArrowSound);
-        categoryPager_.turn(*arrow);
+        Change_Mainpanel(*arrow);
         return true;
     }
     if (Sprite* arrow = itemPager_.arrowAt(touch); arrow && !arrow->isBusy()) {
@@ -89,6 +88,11 @@ bool DecorationPanel::touchArrows(const Touch& touch) {
         return true;
     }
     return false;
+}
+
+void DecorationPanel::Change_Mainpanel(Sprite& arrow) {
+    playSound(manners_.categoryArrowSound);
+    categoryPager_.turn(arrow);
 }
 
 void DecorationPanel::chooseCategory(int index) {

@@ -80,6 +80,8 @@ protected:
 
 private:
     bool touchArrows(const Touch& touch);
+    /// Turns the page of category icons.
+    void Change_Mainpanel(Sprite& arrow);
     void chooseCategory(int index);
     void ChangePanel();
     void chooseItem(int item);

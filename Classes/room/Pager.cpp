@@ -14,9 +14,7 @@ Pager::Pager(Node& strip, Vec2 previousAt, Vec2 nextAt, float arrowScale)
 }
 
 void Pager::show(std::vector<Ptr<Sprite>> pictures, int perPage, int lonePageOpacity) {
-    for (const auto& picture : pictures_) {
-        picture->setVisible(false);
-    }
+    resetpanel();
     pictures_ = std::move(pictures);
     perPage_ = perPage;
     page_ = 0;
@@ -43,6 +41,12 @@ int Pager::pictureAt(const Touch& touch) const {
     const auto hit = std::ranges::find_if(
         pictures_, [&](const auto& picture) { return picture->isVisible() && picture->isHit(touch.location); });
     return hit == pictures_.end() ? -1 : static_cast<int>(hit - pictures_.begin());
+}
+
+void Pager::resetpanel() {
+    for (const auto& picture : pictures_) {
+        picture->setVisible(false);
+    }
 }
 
 void Pager::showPage() {

@@ -24,6 +24,8 @@ public:
     void hidePreviousArrow() { previous_->setOpacity(0); }
 
 private:
+    /// Hides the whole row.
+    void resetpanel();
     void showPage();
 
     Ptr<Sprite> previous_;
