@@ -1,11 +1,12 @@
-"""The pictures that show her or her things: the growth card's figures, and the dress-up room's thumbnails and icons."""
+"""The pictures that show her or her things: her face, the growth card's figures, and the dress-up room's thumbnails."""
 
 import kit as k
 
 from ..rig_atlas import measure
 from ..rig_pose import portrait
-from . import crowns, girl_clothes, layette, shoes, toddler_clothes
-from .body import TODDLER
+from . import crowns, girl_clothes, layette, shoes, stages, toddler_clothes
+from .body import NEWBORN, TODDLER
+from .repertoire import CHILD, teach
 
 _TILE = (96, 96)
 _SILHOUETTE = "#a98fd0"
@@ -30,6 +31,19 @@ def growth_card(number, rig, size):
     yield _measured_picture(f"charlayer_character {number}.png", size, waving, figure)
     yield _measured_picture(f"charlayer_character {number}_1.png", size, waving,
                             lambda drawing, box: k.silhouette(figure(drawing, box), _SILHOUETTE))
+
+
+def newborn_face():
+    """The newborn's laughing head with her first crown, about its middle."""
+    rig = teach(stages.newborn(), NEWBORN, CHILD)
+    skeleton = rig.data()
+    head = {"Head"}
+    for bone in skeleton["bones"]:
+        if bone.get("parent") in head:
+            head.add(bone["name"])
+    body = [slot["name"] for slot in skeleton["slots"] if slot["bone"] not in head]
+    face = portrait(rig, "1_Phase_Happy_2", 0.42, show=("Object/crown/1",), hide=(*body, "hair_front"))
+    return k.place(face, *NEWBORN.on_head(0, 0))
 
 
 def _pair(shoe):

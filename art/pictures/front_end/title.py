@@ -1,6 +1,7 @@
 """The title screen, the launch and loading pictures, and the program's icon."""
 
 import kit as k
+from cast.baby.portraits import newborn_face
 
 from ..interface import symbols
 from ..interface.lettering import sticker_text
@@ -51,23 +52,7 @@ def dreamy_sky(top, bottom):
 
 def baby_face():
     """The newborn's smile, about the origin and 360 wide."""
-    ear = k.circle(158, 34, 28, k.SKIN, line=6)
-    head = k.path("M0-150C100-150 158-88 158 8C158 104 90 148 0 148S-158 104-158 8C-158-88-100-150 0-150Z", k.SKIN,
-                  line=6)
-    hair = k.path("M-148-52C-128-120-72-154 0-154S128-120 148-52C116-82 78-84 42-100C30-82 12-82 4-92C0-58-46-58-36-98"
-                  "C-74-82-116-82-148-52Z", k.BROWN, line=6) + k.highlight("M-100-108Q-76-130-44-136", 9, 0.3)
-
-    def eye(x):
-        return (k.ellipse(x, 22, 29, 34, k.linear("#3d2238", "#3d2238", "#b9713f"), line=5, stroke=k.INK)
-                + k.dot(x - 10, 8, 11, k.WHITE) + k.dot(x + 11, 35, 5, k.WHITE))
-
-    trimmings = (k.ellipse(108, 76, 31, 20, k.BLUSH, flat=True, opacity=0.55) + k.stroke("M90 0L106-9", k.INK, 6)
-                 + k.stroke("M50-34Q70-46 90-36", k.BROWN, 6))
-    mouth = (k.path("M-30 84Q0 92 30 84Q27 122 0 122T-30 84Z", k.BERRY, line=5)
-             + k.ellipse(0, 112, 15, 8, k.BLUSH, flat=True)
-             + k.stroke("M-9 60Q0 68 9 60", k.darker(k.SKIN, 0.3), 5))
-    return (k.mirror(ear) + head + hair + eye(-68) + eye(68) + k.mirror(trimmings) + mouth
-            + k.crown(40, -178, 68, rotate=12, line=6))
+    return k.place(newborn_face(), 0, 0, 0.85)
 
 
 def peeking_baby():
@@ -101,8 +86,8 @@ def spinner():
 def program_icon():
     """256 by 256."""
     tile = k.rect(8, 8, 240, 240, k.PINK, 56, line=6)
-    return (tile + k.clip(k.dots((0, 0, 256, 256), radius=6, step=48, opacity=0.35), tile)
-            + k.place(baby_face(), 128, 152, 0.56))
+    dots = k.clip(k.dots((0, 0, 256, 256), radius=6, step=48, opacity=0.35), k.rect(11, 11, 234, 234, k.PINK, 53))
+    return tile + dots + k.place(baby_face(), 132, 152, 0.56)
 
 
 def assets():

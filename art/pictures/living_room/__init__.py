@@ -36,4 +36,4 @@ def assets():
     yield k.tall_picture("view1_wall_up.png", backdrop.fixtures())
     yield k.picture("view1_woodpiece.png", 170, 70, fireside.log(), centered=True)
     yield k.picture("view1feathersedow.png", 150, 16, k.shadow(75, 8, 74, 7))
-    yield k.picture("View1_pillowShadow.png", 420, 120, k.shadow(210, 66, 208, 46, opacity=0.09))
+    yield k.picture("View1_pillowShadow.png", 420, 120, k.shadow(222, 44, 196, 36, opacity=0.11))

@@ -67,4 +67,4 @@ def assets():
     yield k.picture("playagain_button1.png", 170, 170, k.round_button(170, k.LEAF, parts.tick(0, 0, 27)))
     yield k.picture("thanks-button.png", 220, 100, plate(220, 100, k.PURPLE))
     # The top of the canvas stays clear: the note above the button reaches into it.
-    yield k.picture("ok.png", 120, 100, k.place(plate(120, 80, k.LEAF) + parts.tick(61, 38, 25), 0, 20))
+    yield k.picture("ok.png", 120, 100, k.place(plate(120, 74, k.LEAF) + parts.tick(61, 35, 23), 0, 26))
