@@ -1,5 +1,7 @@
 #include "SceneFactory.h"
 
+#include "bathroom/Bath_View.h"
+#include "bathroom/Bath_View_Tutorial.h"
 #include "bedroom/Sleepview.h"
 #include "bedroom/Sleepview_Tutorial.h"
 #include "dress_up/DressupView.h"
@@ -41,6 +43,10 @@ Ptr<Scene> createSceneOf(ScreenId screen) {
             return Memory_Card_View::createScene();
         case ScreenId::FruitGame:
             return Fruit_Crush_Game::createScene();
+        case ScreenId::Bathroom:
+            return Bath_View::createScene();
+        case ScreenId::BathTutorial:
+            return Bath_View_Tutorial::createScene();
         case ScreenId::Bedroom:
             return Sleepview::createScene();
         case ScreenId::BedroomTutorial:

@@ -43,6 +43,12 @@ void loadSleep() {
     Is_Sleep = store().getBool(keys::kAsleep);
 }
 
+bool isFirstUse(std::string_view key) {
+    const bool first = !store().getBool(key);
+    store().setBool(key, true);
+    return first;
+}
+
 std::string needKey(RoomNumber room) {
     return getFormatedString(keys::kNeedBar, number(room));
 }

@@ -20,6 +20,9 @@ void loadGrowth();
 void storeGrowth(Stage stage);
 void loadSleep();
 
+/// True the first time ever that it is asked for a key. Hints use it to show only once.
+bool isFirstUse(std::string_view key);
+
 /// The key of a room's need bar.
 std::string needKey(RoomNumber room);
 /// The stored text of one element of `UserName`; her own name where a game has stored none yet.

@@ -3,6 +3,7 @@
 #include "baby/Outfit.h"
 #include "core/Drawing.h"
 #include "core/Globals.h"
+#include "core/Progress.h"
 #include "core/Screens.h"
 #include "living_room/LivingRoomScenery.h"
 #include "room/Praise.h"
@@ -136,7 +137,7 @@ void Phase_1::onTouchesEnded(const Touch& /*touch*/) {
 // Play
 
 void Phase_1::pickUpFeather() {
-    hintOnce(keys::kFeatherHintShown, {672, 556}, {400, 348});
+    if (isFirstUse(keys::kFeatherHintShown)) hints_->OneWayHintAnimation(0.1F, {672, 556}, {400, 348}, 1, 1);
     stopBlinking(feather_->sprite());
     feather_->pickUp(Touch_Point);
     Hide_UI();
@@ -155,7 +156,7 @@ void Phase_1::tickle() {
 
 void Phase_1::pickUpLog() {
     stopBlinking(scenery[keys::kLivingBasket]);
-    hintOnce(keys::kWoodHintShown, {690, 305}, {690, 419});
+    if (isFirstUse(keys::kWoodHintShown)) hints_->OneWayHintAnimation(0.1F, {690, 305}, {690, 419}, 1, 1);
     Tap_Sound();
     Hide_UI();
     log_ = createSprite(*this, "view1_woodpiece.png", Touch_Point, 5);
@@ -210,12 +211,6 @@ bool Phase_1::sendsToBed() {
 void Phase_1::react(std::string_view animation, float rest) {
     moodMachine->voice().stop();
     keepBusy(*Baby_Skeleton, Baby_Skeleton->play(animation) + rest);
-}
-
-void Phase_1::hintOnce(keys::Key key, Vec2 from, Vec2 to) {
-    if (store().getBool(key)) return;
-    store().setBool(key, true);
-    hints_->OneWayHintAnimation(0.1F, from, to, 1, 1);
 }
 
 // Decoration

@@ -38,8 +38,6 @@ private:
     bool sendsToBed();
     /// Her answer to a game. She takes no other until it is over, and `rest` seconds more.
     void react(std::string_view animation, float rest = 0);
-    /// Slides the hint hand, the first time ever that the key is asked for.
-    void hintOnce(keys::Key key, Vec2 from, Vec2 to);
 
     int itemInUse(const DecorationCategory& category) const override;
     void putIn(const DecorationCategory& category, int item) override;

@@ -51,7 +51,7 @@ void Room::addThoughtBubble() {
 }
 
 void Room::Start_Vocal() {
-    narrator_.sayOver(plan_.greeting);
+    playSound(plan_.greeting);
 }
 
 // Her growth and her wish

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "TestPaths.h"
@@ -85,6 +86,16 @@ void PlayTest::rub(engine::Vec2 point, int moves, float reach) {
     for (int done = 0; done < moves; ++done) {
         move(point + engine::Vec2{done % 2 == 0 ? reach : -reach, 0});
     }
+}
+
+int PlayTest::scrubUntil(engine::Vec2 middle, const std::function<bool()>& isDone) {
+    constexpr int kMostMoves = 1800;
+    for (int moves = 0; moves < kMostMoves; ++moves) {
+        if (isDone()) return moves;
+        const auto time = static_cast<float>(moves);
+        move(middle + engine::Vec2{130 * std::sin(time / 5), 150 * std::sin(time / 23)});
+    }
+    throw std::runtime_error("half a minute of scrubbing has not done the job");
 }
 
 double PlayTest::waitUntil(const std::function<bool()>& isSo, double atMostSeconds, std::string_view what) {

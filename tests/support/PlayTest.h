@@ -49,6 +49,9 @@ protected:
     /// With the finger down, moves it to and fro across a point.
     void rub(engine::Vec2 point, int moves, float reach = 10);
 
+    /// With the finger down, wanders all over the area around a point until the job is done. Returns the moves it took.
+    int scrubUntil(engine::Vec2 middle, const std::function<bool()>& isDone);
+
     /// Each steps until it is so, and returns the seconds that took.
     double waitUntil(const std::function<bool()>& isSo, double atMostSeconds = 30,
                      std::string_view what = "the condition");

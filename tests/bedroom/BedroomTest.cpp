@@ -1,0 +1,113 @@
+#include "bedroom/BedroomScenery.h"
+#include "core/Format.h"
+#include "core/Globals.h"
+#include "tests/support/SavedGameTest.h"
+
+namespace dandrelle {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr const char* kLamp = "Sleepview_useitem6_0.png";
+constexpr const char* kDark = "Sleep_Light-OFF.png";
+constexpr const char* kBubble = "common_thinkingpopup.png";
+
+class Bedroom : public SavedGameTest {
+protected:
+    void waitForAnimation(std::string_view name, double atMostSeconds = 30) {
+        waitUntil([&] { return baby().animation == name; }, atMostSeconds, name);
+    }
+
+    void dreamInTutorial() {
+        enter(ScreenId::BedroomTutorial);
+        tap(kLamp);
+        EXPECT_THAT(texts(), Contains("Mia is dreaming"));
+        EXPECT_FALSE(store().getBool(keys::kAsleep));
+    }
+};
+
+TEST_F(Bedroom, TheLampPutsHerToSleepAndWakesHerAtEveryStage) {
+    for (const Stage stage : {Stage::Newborn, Stage::Toddler, Stage::Girl}) {
+        growTo(stage);
+        enter(ScreenId::Bedroom);
+        tap(kLamp);
+        EXPECT_TRUE(shows(kDark));
+        EXPECT_THAT(takeSounds(), Contains("sleep_music.mp3"));
+        EXPECT_EQ(audio().musicVolume(), 0);
+        waitForAnimation("2_Phase_Sleeping_Continue");
+        wait(4);
+        EXPECT_FALSE(shows(kBubble));
+
+        tap(kLamp);
+        EXPECT_FALSE(shows(kDark) || store().getBool(keys::kAsleep));
+        EXPECT_EQ(audio().musicVolume(), 1);
+        EXPECT_LE(waitForShown(kBubble), 1.1);
+    }
+}
+
+TEST_F(Bedroom, SheSleepsOnOverARestartAndStirsOnceWhenRested) {
+    setNeeds(50, 50, 50, 80);
+    enter(ScreenId::Bedroom);
+    tap(kLamp);
+    restart();
+    enter(ScreenId::Bedroom);
+    EXPECT_EQ(baby().animation, "2_Phase_Sleeping_Continue");
+    EXPECT_THAT(takeSounds(), Not(Contains("It's baby sleeping time.mp3")));
+
+    waitForAnimation("2_Phase_Wake_Up", 9);
+    EXPECT_EQ(store().getFloat("Levelprogress5"), 100);
+    EXPECT_TRUE(Is_Sleep && shows(kDark));
+    enter(ScreenId::Bedroom);
+    EXPECT_EQ(baby().animation, "2_Phase_Sleeping_Continue");
+}
+
+TEST_F(Bedroom, WakingHerLeavesSwitchedOffMusicOff) {
+    enter(ScreenId::Bedroom);
+    music = 0;
+    tap(kLamp);
+    tap(kLamp);
+    EXPECT_EQ(audio().musicVolume(), 0);
+}
+
+TEST_F(Bedroom, EveryCategoryCanBeRedecoratedAndIsPromptedByItsName) {
+    enter(ScreenId::Bedroom);
+    openPanel();
+    int number = 0;
+    for (const DecorationCategory& category : bedroomCategories()) {
+        chooseCategory(category.icon);
+        const bool saysFloor = testing::Matches(Contains("Choose a fantastic floor.mp3"))(takeSounds());
+        EXPECT_EQ(saysFloor, category.key == keys::kBedroomFloor);
+        chooseItem(getFormatedString(category.thumbnail, category.items));
+        EXPECT_FALSE(findAll(getFormatedString("Sleepview_useitem%d_%d.png", ++number, category.items)).empty());
+        EXPECT_EQ(store().getInt(category.key), category.items);
+    }
+    EXPECT_TRUE(shows("Sleepview_useitemBack1_5.png"));
+    chooseCategory("Sleepview_Mainthumb1.png");
+    chooseItem("Sleepview_thumb1_5.png");
+    EXPECT_TRUE(shows("Sleepview_useitem1_0.png") && shows("Sleepview_useitemBack1_0.png"));
+}
+
+TEST_F(Bedroom, TheTutorialEndsInTheLivingRoomTheFirstTime) {
+    store().setBool(keys::kTutorialFinished, false);
+    dreamInTutorial();
+    wait(2.1);
+    tap(kLamp);
+    EXPECT_TRUE(shows(kDark)) << "the lamp waits for the Next button";
+    tap("common_Next.png");
+    tap(kLamp);
+    EXPECT_NEAR(waitForScreen("Phase_1"), 2.5, 0.1);
+    EXPECT_TRUE(store().getBool(keys::kTutorialFinished));
+    EXPECT_EQ(selected_icon, RoomNumber::LivingRoom);
+}
+
+TEST_F(Bedroom, LeavingTheTutorialInTheDarkWakesHerAndBringsTheMusicBack) {
+    dreamInTutorial();
+    back();
+    EXPECT_EQ(screen(), "Phase_1");
+    EXPECT_FALSE(Is_Sleep);
+    EXPECT_EQ(audio().musicVolume(), 1);
+}
+
+}  // namespace
+}  // namespace dandrelle
