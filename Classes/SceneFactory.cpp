@@ -31,10 +31,20 @@ Ptr<Scene> createSceneOf(ScreenId screen) {
             return Phase_1::createScene();
         case ScreenId::FeedingRoom:
             return Eating_View::createScene();
-        case ScreenId::FeedingTutorial:
-            return Eating_View_Tutorial::createScene();
+        case ScreenId::Bathroom:
+            return Bath_View::createScene();
+        case ScreenId::Bedroom:
+            return Sleepview::createScene();
+        case ScreenId::DressUp:
+            return DressupView::createScene();
         case ScreenId::LivingRoomTutorial:
             return Phase_1_Tutorial::createScene();
+        case ScreenId::FeedingTutorial:
+            return Eating_View_Tutorial::createScene();
+        case ScreenId::BathTutorial:
+            return Bath_View_Tutorial::createScene();
+        case ScreenId::BedroomTutorial:
+            return Sleepview_Tutorial::createScene();
         case ScreenId::MiniGameHub:
             return Minigame_mainview::createScene();
         case ScreenId::HappyFaceGame:
@@ -43,20 +53,8 @@ Ptr<Scene> createSceneOf(ScreenId screen) {
             return Memory_Card_View::createScene();
         case ScreenId::FruitGame:
             return Fruit_Crush_Game::createScene();
-        case ScreenId::Bathroom:
-            return Bath_View::createScene();
-        case ScreenId::BathTutorial:
-            return Bath_View_Tutorial::createScene();
-        case ScreenId::Bedroom:
-            return Sleepview::createScene();
-        case ScreenId::BedroomTutorial:
-            return Sleepview_Tutorial::createScene();
-        case ScreenId::DressUp:
-            return DressupView::createScene();
-        default:
-            break;
     }
-    return make<Scene>();
+    return nullptr;
 }
 
 }  // namespace dandrelle
