@@ -7,9 +7,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/Globals.h"
 #include "core/Keys.h"
 #include "core/Natives.h"
 #include "core/Progress.h"
+#include "core/Screens.h"
 #include "hud/RoomDrawer.h"
 
 namespace dandrelle::soak {
@@ -29,7 +31,7 @@ Toddler::Toddler(const std::filesystem::path& assetFolder, std::uint32_t seed)
           {.assetFolder = assetFolder, .seed = seed, .language = kDeviceLanguages.at(seed % kDeviceLanguages.size())}),
       random_(seed) {
     prepareSave(seed);
-    player_.launch();
+    launch();
 }
 
 void Toddler::prepareSave(std::uint32_t seed) {
@@ -65,11 +67,12 @@ void Toddler::doSomething() {
         int weight;
         void (Toddler::*move)();
     };
-    static constexpr std::array<Habit, 7> kHabits{{
+    static constexpr std::array<Habit, 8> kHabits{{
         {500, &Toddler::drag},
         {200, &Toddler::scribble},
         {30, &Toddler::pressBack},
         {60, &Toddler::typeSomething},
+        {150, &Toddler::getHelp},
         {8, &Toddler::leaveInBackground},
         {3, &Toddler::squeezeForBanner},
         {1, &Toddler::restart},
@@ -140,7 +143,7 @@ void Toddler::leaveInBackground() {
     player_.step(upTo(kStepsPerSecond));
     player_.foreground();
     // As a returning window would be, so that drawing gets its share of the odd moments.
-    if (upTo(3) == 0) player_.shot(player_.dataFolder() / "soak.png");
+    if (upTo(3) == 0) look();
 }
 
 void Toddler::squeezeForBanner() {
@@ -152,8 +155,27 @@ void Toddler::squeezeForBanner() {
 
 void Toddler::restart() {
     player_.quit();
-    player_.launch();
+    launch();
     watchdog_.restarted();
+}
+
+void Toddler::launch() {
+    player_.launch();
+    // The renderer opens with the first picture. Its memory belongs to what the watchdog starts from.
+    look();
+}
+
+void Toddler::look() {
+    player_.shot(player_.dataFolder() / "soak.png");
+}
+
+void Toddler::getHelp() {
+    if (player_.isLocked()) return;
+    if (screen_ == "Phase_1_Tutorial") switchToScreen(ScreenId::FeedingTutorial);
+    if (screen_ == "Eating_View_Tutorial") switchToScreen(ScreenId::BathTutorial);
+    // Nobody can bathe her while she sleeps.
+    if (screen_ == "Bath_View_Tutorial" && !Is_Sleep) switchToScreen(ScreenId::BedroomTutorial);
+    wait(1);
 }
 
 void Toddler::proveThereIsAWayOut() {

@@ -24,6 +24,9 @@ public:
 
 private:
     void prepareSave(std::uint32_t seed);
+    void launch();
+    /// Has the screen drawn.
+    void look();
 
     void doSomething();
     void tap(engine::Vec2 point);
@@ -34,6 +37,8 @@ private:
     void leaveInBackground();
     void squeezeForBanner();
     void restart();
+    /// She would skip every tutorial before its end, so someone finishes one for her now and then.
+    void getHelp();
     /// What a parent does when the child is stuck: presses back, and answers the popups.
     void proveThereIsAWayOut();
 

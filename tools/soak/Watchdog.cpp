@@ -20,10 +20,8 @@ constexpr int kOrphanedChecksAllowed = 3;
 
 constexpr int kMostScenes = 4;
 constexpr std::size_t kMostNodes = 5000;
-constexpr long kStepsPerStretch = 5L * 60 * kStepsPerSecond;
-/// Caches fill and empty, but memory whose floor rises this often in a row, and this far, is leaking.
-constexpr std::size_t kRisingStretches = 6;
-constexpr std::size_t kMostRise = 16 << 20;
+/// Room for what is loaded once and kept: skeletons, glyphs, shaders.
+constexpr std::size_t kMostRise = 64 << 20;
 
 struct Popup {
     const char* flagName;
@@ -102,17 +100,12 @@ void Watchdog::checkMemory() {
     require(director().sceneCount() <= kMostScenes, "scenes pile up");
     require(countNodes(*director().runningScene()) <= kMostNodes, "nodes pile up");
 
-    const auto stretch = static_cast<std::size_t>(steps_ / kStepsPerStretch);
-    if (stretch < lowWater_.size()) {
-        lowWater_.back() = std::min(lowWater_.back(), heapInUse());
-        return;
-    }
-    if (lowWater_.size() > kRisingStretches) {
-        const auto first = lowWater_.end() - kRisingStretches;
-        require(!std::is_sorted(first, lowWater_.end()) || lowWater_.back() - *first <= kMostRise,
-                "memory keeps growing");
-    }
-    lowWater_.push_back(heapInUse());
+    // Like is compared with like: the same screen, without the pictures that are merely cached.
+    if (player_.screen() != "LevelScreen") return;
+    textures().removeUnused();
+    const std::size_t heap = heapInUse();
+    if (!firstHeap_) firstHeap_ = heap;
+    require(heap <= *firstHeap_ + kMostRise, "memory keeps growing");
 }
 
 }  // namespace dandrelle::soak

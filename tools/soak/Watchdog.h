@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "tools/playtest/ScriptedPlayer.h"
 
@@ -31,8 +31,8 @@ private:
     int lockedSteps_ = 0;
     /// For each flag, how many checks in a row have found it set without its popup.
     std::map<std::string, int> orphaned_;
-    /// The least heap in use during each stretch of the run so far.
-    std::vector<std::size_t> lowWater_;
+    /// The heap in use when the map was first shown.
+    std::optional<std::size_t> firstHeap_;
 };
 
 }  // namespace dandrelle::soak
