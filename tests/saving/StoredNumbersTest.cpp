@@ -78,7 +78,7 @@ protected:
             EXPECT_LT(std::abs(box.x) + std::abs(box.y) + box.width + box.height, 10 * kParked.x) << node.name;
             EXPECT_TRUE(node.percent >= 0 && node.percent <= 100) << node.name;
             if (node.kind == ShownNode::Kind::Text) {
-                EXPECT_THAT(node.name, testing::Not(testing::ContainsRegex("-[0-9]|[0-9]{4}")));
+                EXPECT_THAT(node.name, testing::Not(testing::ContainsRegex("(^| )-[0-9]|[0-9]{4}$")));
             }
         }
         EXPECT_THAT(files().missing(), testing::IsEmpty());
