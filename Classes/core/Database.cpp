@@ -1,6 +1,7 @@
 #include "core/Database.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Format.h"
 #include "core/Globals.h"
@@ -27,10 +28,27 @@ void seed() {
     store().flush();
 }
 
+/// With a wrong count no food could be bought or eaten, and a stray plate could not be reached.
+void mendNumbers() {
+    int count = 0;
+    while (count < kDishSlots && !Database::GetFruit(count + 1).empty()) {
+        ++count;
+    }
+    store().setInt(keys::kDishCount, count);
+    for (int slot = 1; slot <= kDishSlots; ++slot) {
+        const Vec2 home = Database::defaultPosition(slot);
+        const Vec2 astray = Database::getFruitPosition(slot) - home;
+        if (std::max(std::abs(astray.x), std::abs(astray.y)) > Database::kSlotSpacing) {
+            Database::setFruitPosition(slot, home);
+        }
+    }
+}
+
 }  // namespace
 
 void Database::initialize() {
     if (!store().getBool(keys::kDishSeeded)) seed();
+    mendNumbers();
     for (int slot = 1; slot <= kTidiedSlots; ++slot) {
         if (GetFruit(slot).find('0') != std::string::npos) removeFruitAtIndex(slot);
     }

@@ -7,7 +7,7 @@ namespace dandrelle {
 /// The saved list of foods that wait on the dish. Slots count from 1, and the foods fill the first ones.
 class Database : public Layer, public Creatable<Database> {
 public:
-    /// Seeds the store on the first run, and drops foods whose name no picture has.
+    /// Seeds the store on the first run, mends numbers out of range, and drops foods whose name no picture has.
     static void initialize();
 
     /// Appends a food's picture name. False when the dish is full.

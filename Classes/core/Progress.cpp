@@ -49,6 +49,10 @@ bool isFirstUse(std::string_view key) {
     return first;
 }
 
+void loadFoodCount() {
+    NoofFood = std::clamp(store().getInt(keys::kFoodCount), 0, kDishSlots);
+}
+
 std::string needKey(RoomNumber room) {
     return getFormatedString(keys::kNeedBar, number(room));
 }

@@ -19,6 +19,8 @@ void loadGrowth();
 /// Sets and stores both, without a flush.
 void storeGrowth(Stage stage);
 void loadSleep();
+/// `NoofFood`.
+void loadFoodCount();
 
 /// True the first time ever that it is asked for a key. Hints use it to show only once.
 bool isFirstUse(std::string_view key);

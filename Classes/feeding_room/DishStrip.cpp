@@ -6,7 +6,7 @@
 #include "core/Drawing.h"
 #include "core/Format.h"
 #include "core/Globals.h"
-#include "core/Keys.h"
+#include "core/Progress.h"
 #include "core/Sounds.h"
 
 namespace dandrelle {
@@ -132,7 +132,7 @@ bool DishStrip::touchArrows(const Touch& touch) {
         return true;
     }
     if (takesTap(*Dish_Prev_Arrow, touch)) {
-        NoofFood = store().getInt(keys::kFoodCount);
+        loadFoodCount();
         turn(*Dish_Prev_Arrow, -1);
         return true;
     }

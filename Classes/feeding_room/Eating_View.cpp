@@ -5,6 +5,7 @@
 #include "baby/Outfit.h"
 #include "core/Drawing.h"
 #include "core/Globals.h"
+#include "core/Progress.h"
 #include "core/Random.h"
 #include "core/demoClass.h"
 #include "feeding_room/EatingView_Shop.h"
@@ -52,7 +53,7 @@ Eating_View::Eating_View() : Room(kPlan) {}
 
 void Eating_View::Create_PlayArea() {
     SetTouchWithDuration(1);
-    NoofFood = store().getInt(keys::kFoodCount);
+    loadFoodCount();
     addFeedingRoom(scenery, 222 - kTallScreenOffset / 2, 1.35F);
     addThoughtBubble();
     addTheBaby();

@@ -18,7 +18,10 @@ keys::Key recordKeyOf(GameNumber game) {
 }  // namespace
 
 int recordOf(GameNumber game) {
-    return store().getInt(recordKeyOf(game));
+    // Only a damaged save holds more, and nobody could ever beat it.
+    constexpr int kHighestRecord = 999;
+    const int stored = store().getInt(recordKeyOf(game));
+    return stored > 0 && stored <= kHighestRecord ? stored : 0;
 }
 
 void offerRecord(GameNumber game, int level) {

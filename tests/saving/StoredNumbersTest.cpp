@@ -100,6 +100,13 @@ TEST_P(StoredNumbersTest, OutOfRangeTheyLeaveEveryScreenPlayable) {
     }
 }
 
+TEST_P(StoredNumbersTest, OutOfRangeTheyLeaveHerFoodWithinReach) {
+    spoilNumbers();
+    enter(ScreenId::FeedingRoom);
+    EXPECT_TRUE(shows("Eating_Food_1_1.png"));
+    EXPECT_EQ(Database::getNumberOfFruit(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(, StoredNumbersTest, testing::Range<std::size_t>(0, kWrongNumbers.size() + 4));
 
 }  // namespace
