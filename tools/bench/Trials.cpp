@@ -4,10 +4,14 @@
 #include <future>
 #include <thread>
 
+#include "bathroom/BathroomScenery.h"
+#include "bedroom/BedroomScenery.h"
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "dress_up/DressUpCategories.h"
 #include "engine/graphics/Surface.h"
 #include "engine/platform/WindowLoop.h"
+#include "feeding_room/FeedingRoomScenery.h"
 #include "living_room/LivingRoomScenery.h"
 #include "tools/bench/Rig.h"
 
@@ -38,8 +42,9 @@ double show(Rig& rig, const View& view) {
 }
 
 /// Puts that item of every category in use, and draws the thumbnails as well.
-void decorateWith(int item, Rig& rig) {
-    for (const auto* room : {&livingRoomCategories()}) {
+void decorateWith(int item, Stage stage, Rig& rig) {
+    for (const auto* room : {&livingRoomCategories(), &feedingRoomCategories(), &bathroomCategories(),
+                             &bedroomCategories(), &dressUpCategories(stage)}) {
         for (const DecorationCategory& category : *room) {
             if (item > category.items) continue;
             store().setInt(category.key, item);
@@ -47,6 +52,15 @@ void decorateWith(int item, Rig& rig) {
         }
     }
     rig.draw();
+}
+
+void visitEveryView(Rig& rig) {
+    for (const View& view : views()) {
+        show(rig, view);
+        for (int second = 0; second < 4; ++second) {
+            rig.skip(1);
+        }
+    }
 }
 
 double processorMs() {
@@ -99,14 +113,11 @@ Figures measureNextLevel() {
 Figures measureMemory() {
     Rig rig;
     rig.skip(kPastTheSplash);
-    for (int item = 0; item <= kMostItems; ++item) {
-        Rig::growTo(std::array{Stage::Newborn, Stage::Toddler, Stage::Girl}.at(item % 3));
-        if (item > 0) decorateWith(item, rig);
-        for (const View& view : views()) {
-            show(rig, view);
-            for (int second = 0; second < 5; ++second) {
-                rig.skip(1);
-            }
+    for (const Stage stage : {Stage::Newborn, Stage::Toddler, Stage::Girl}) {
+        for (int item = 0; item <= kMostItems; ++item) {
+            Rig::growTo(stage);
+            if (item > 0) decorateWith(item, stage, rig);
+            visitEveryView(rig);
         }
     }
     return {{"memory", peakMegabytes()}};

@@ -23,12 +23,29 @@ void openPanel(Rig& rig) {
     rig.tap("MainLayer_btn_thumb1.png");
 }
 
+void openShop(Rig& rig) {
+    rig.skip(1.5);
+    rig.tap("Eating_view_shopping_cart.png");
+}
+
+void openScoreBoard(Rig& rig) {
+    rig.skip(3);
+    rig.tap("Minigame_Highest Score.png");
+}
+
+/// Fades to the same room, for as long as the view is measured.
+void fadeSlowly(Rig& /*rig*/) {
+    fadeToScreen(ScreenId::LivingRoom, 10);
+}
+
 constexpr View kViews[] = {
     {"title", ScreenId::Title},
     {"map", ScreenId::Map},
     {"living room", ScreenId::LivingRoom},
     {"living room, decorating", ScreenId::LivingRoom, nullptr, openPanel},
+    {"round fade", ScreenId::LivingRoom, nullptr, fadeSlowly},
     {"feeding room", ScreenId::FeedingRoom},
+    {"food shop", ScreenId::FeedingRoom, nullptr, openShop},
     {"bathroom", ScreenId::Bathroom},
     {"bedroom", ScreenId::Bedroom},
     {"bedroom, asleep", ScreenId::Bedroom, putToSleep},
@@ -38,6 +55,7 @@ constexpr View kViews[] = {
     {"bath tutorial", ScreenId::BathTutorial},
     {"bedroom tutorial", ScreenId::BedroomTutorial},
     {"mini-game hub", ScreenId::MiniGameHub},
+    {"score board", ScreenId::MiniGameHub, nullptr, openScoreBoard},
     {"happy-face game", ScreenId::HappyFaceGame, skipInstructions},
     {"memory game", ScreenId::MemoryGame, skipInstructions},
     {"fruit game", ScreenId::FruitGame, skipInstructions},
