@@ -5,7 +5,6 @@
 
 #include "core/Drawing.h"
 #include "core/Format.h"
-#include "core/TimedActions.h"
 
 namespace dandrelle {
 
@@ -55,16 +54,11 @@ void Scenery::show(keys::Key key, int item) {
 }
 
 void Scenery::showAfter(float wait, keys::Key key, int item) {
-    for (std::size_t i = 0; i < choices_.size(); ++i) {
-        if (choices_[i].key != key) continue;
-        choices_[i].item = item;
-        // The item is read after the wait, as the player may have changed her mind by then.
-        const auto change = [this, i] {
-            const Choice& choice = choices_[i];
-            choice.sprite->runAction(FxImageChange::create(getFormatedString(choice.pattern, choice.item)));
-        };
-        choices_[i].sprite->runAction(sequence(delay(wait), call(change)));
+    for (Choice& choice : choices_) {
+        if (choice.key == key) choice.item = item;
     }
+    // The item is read after the wait, as the player may have changed her mind by then.
+    (*this)[key].runAction(sequence(delay(wait), call([this, key] { show(key, this->item(key)); })));
 }
 
 }  // namespace dandrelle

@@ -139,11 +139,14 @@ TEST_F(Bathroom, EveryCategoryCanBeRedecoratedAndTakenOutForGood) {
         EXPECT_EQ(store().getInt(category.key), 0);
     }
 
-    // A second tap while the first choice is still flying in.
+    // A second tap while the first choice is flying in, or just as it lands.
     chooseCategory("Bath_View_MainIcon_5.png");
-    tap("Bath_View_5_Thumb_2.png");
-    chooseItem("Bath_View_5_Thumb_2.png");
-    EXPECT_TRUE(shows("Bath_View_5_Use_0.png"));
+    for (int steps = 0; steps < 36; ++steps) {
+        tap("Bath_View_5_Thumb_2.png");
+        wait(steps / 60.0);
+        chooseItem("Bath_View_5_Thumb_2.png");
+        EXPECT_TRUE(shows("Bath_View_5_Use_0.png")) << steps << " steps between the taps";
+    }
 }
 
 TEST_F(Bathroom, TheTutorialLeadsThroughSoapAndShowerToBed) {
