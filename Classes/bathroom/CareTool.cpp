@@ -9,7 +9,7 @@
 namespace dandrelle {
 
 void CareTool::pickUp(Vec2 finger) {
-    if (!std::exchange(instructed_, true)) bath_.narrator.say(plan_.instruction);
+    if (!std::exchange(Tool_Voice_Played, true)) bath_.narrator.say(plan_.instruction);
     holder().setScale(0);
     Tool_Sprite = createSprite(bath_.screen, getFormatedString(plan_.picture, item()), finger, kInHandZ);
     onPickedUp(finger);
@@ -17,7 +17,7 @@ void CareTool::pickUp(Vec2 finger) {
 
 bool CareTool::drag(Vec2 finger) {
     if (!work(finger)) return false;
-    done_ = true;
+    Tool_Done = true;
     flyBack();
     bath_.bursts.ResetParticle(false, {405, 460}, 0);
     onDone();
@@ -25,7 +25,7 @@ bool CareTool::drag(Vec2 finger) {
 }
 
 void CareTool::release() {
-    rubSound_.stop();
+    audio().stopEffect(Rub_Sound_Id);
     flyBack();
     onReleased();
 }
@@ -40,12 +40,12 @@ void CareTool::flyBack() {
 void CareTool::soundRub() {
     Node& timer = busyTimer(bath_.scenery);
     if (timer.isBusy()) return;
-    rubSound_.sayOver(plan_.rubSound);
+    Rub_Sound_Id = playSound(plan_.rubSound);
     keepBusy(timer, plan_.rubSeconds);
 }
 
 bool CareTool::startRubbing() {
-    if (std::exchange(started_, true)) return false;
+    if (std::exchange(Rub_Started, true)) return false;
     bath_.bar.start();
     return true;
 }

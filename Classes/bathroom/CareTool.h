@@ -38,7 +38,7 @@ public:
 
     Sprite& holder() const { return bath_.scenery[plan_.holder]; }
     virtual bool isAt(Vec2 point) const { return holder().boundingBox().contains(point); }
-    bool isDone() const { return done_; }
+    bool isDone() const { return Tool_Done; }
 
     void pickUp(Vec2 finger);
     /// Returns true with the move that finishes the job. The tool is on its way back then.
@@ -76,10 +76,10 @@ private:
 
     Bath bath_;
     Plan plan_;
-    Voice rubSound_;
-    bool instructed_ = false;
-    bool started_ = false;
-    bool done_ = false;
+    SoundId Rub_Sound_Id = 0;
+    bool Tool_Voice_Played = false;
+    bool Rub_Started = false;
+    bool Tool_Done = false;
 };
 
 }  // namespace dandrelle

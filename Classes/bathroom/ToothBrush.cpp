@@ -27,6 +27,7 @@ ToothBrush::ToothBrush(const Bath& bath)
       Brush_Marker(createSprite(bath.screen, "fire.png", kParked, kInHandZ)) {
     Teeth_Bubbles_Sprite->setPosition(Teeth_Bubbles_Sprite->size().centre());
     Teeth_Bubbles_Sprite->setScale(0);
+    Teeth_Bubbles_Sprite->setOpacity(0);
     Brush_Marker->setVisible(false);
     attach();
 }
