@@ -34,8 +34,8 @@ void MoodMachine::Start_Animation() {
     run();
 }
 
-void MoodMachine::startSoon() {
-    scheduleOnce(&MoodMachine::Start_Animation, 1);
+void MoodMachine::startSoon(float seconds) {
+    scheduleOnce(&MoodMachine::Start_Animation, seconds);
 }
 
 void MoodMachine::run() {

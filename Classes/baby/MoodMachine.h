@@ -15,8 +15,8 @@ public:
 
     /// Rebuilds the mood list for her wish and, unless she sleeps, starts the machine.
     void Start_Animation();
-    /// The same, a second from now.
-    void startSoon();
+    /// The same, after a wait.
+    void startSoon(float seconds = 1);
     /// Starts the machine on the list as it is.
     void run();
     /// Replaces the mood list until it is next rebuilt. An empty list pauses the machine and its voice.

@@ -30,6 +30,7 @@ const RoomPlan kPlan{
 /// A new piece shows this long before it sparkles.
 constexpr float kChangeLead = 0.1F;
 constexpr float kRested = 100;
+constexpr std::string_view kWaking = "2_Phase_Wake_Up";
 
 }  // namespace
 
@@ -69,8 +70,10 @@ void Sleepview::update(float seconds) {
 void Sleepview::stirWhenRested() {
     if (!Is_Sleep || Is_AutoWakeup || Hud_Layer->Need_Bar(RoomNumber::Bedroom).percent() < kRested) return;
     Is_AutoWakeup = true;
-    Baby_Skeleton->play("2_Phase_Wake_Up");
-    moodMachine->Start_Animation();
+    Baby_Skeleton->play(kWaking);
+    // She smiles or stretches once more before she dozes off again.
+    moodMachine->setMoods({kContent, kWaking});
+    moodMachine->startSoon(0);
 }
 
 bool Sleepview::onTouchesBegan(const Touch& touch) {
@@ -90,6 +93,7 @@ void Sleepview::switchLamp() {
         Think_Popup->openAfter(1);
     } else {
         lamp_->putToSleep(*Baby_Skeleton, *moodMachine);
+        Think_Popup->cancelOpening();
         Think_Popup->close();
     }
     store().setBool(keys::kAsleep, Is_Sleep);

@@ -6,6 +6,7 @@
 namespace dandrelle {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::Not;
 
@@ -60,6 +61,23 @@ TEST_F(Bedroom, SheSleepsOnOverARestartAndStirsOnceWhenRested) {
     EXPECT_TRUE(Is_Sleep && shows(kDark));
     enter(ScreenId::Bedroom);
     EXPECT_EQ(baby().animation, "2_Phase_Sleeping_Continue");
+}
+
+TEST_F(Bedroom, RestedBeforeThePlayersEyesSheStaysAwakeForAWhile) {
+    setNeeds(50, 50, 50, 90);
+    enter(ScreenId::Bedroom);
+    tap(kLamp);
+    waitForAnimation("2_Phase_Wake_Up");
+    waitUntil([&] { return baby().animation != "2_Phase_Wake_Up"; });
+    EXPECT_THAT(baby().animation, AnyOf("1_Phase_Happy_2", "1_Phase_Idle"));
+    waitForAnimation("2_Phase_Sleeping_Continue");
+}
+
+TEST_F(Bedroom, HerBubbleOpensASecondAfterWakingHoweverShortTheNap) {
+    enter(ScreenId::Bedroom);
+    tap(kLamp);
+    tap(kLamp);
+    EXPECT_NEAR(waitForShown(kBubble), 1, 0.1);
 }
 
 TEST_F(Bedroom, WakingHerLeavesSwitchedOffMusicOff) {
