@@ -41,6 +41,9 @@ constexpr TrayPanel::Layout kTray{
 };
 constexpr PanelManners kManners{.categorySound = "other button.mp3", .itemLock = 0.5F, .calmsOnRemoval = false};
 
+constexpr int kOverHud = 51;
+constexpr int kUnderHud = 49;
+
 constexpr std::array kRoomPictures{keys::kDressUpCarpet, keys::kDressUpFloor, keys::kDressUpShelf, keys::kDressUpWall};
 /// The one thing on the shelf that has a second pose.
 constexpr int kChick = 1;
@@ -67,7 +70,7 @@ void DressupView::Create_PlayArea() {
     addPanel();
     addThoughtBubble();
     if (WhichLevelPopup == RoomNumber::DressUp) Think_Popup->cancelOpening();
-    photoPopup_ = addChild(make<PhotoPopup>(), 51);
+    photoPopup_ = addChild(make<PhotoPopup>(), kOverHud);
 }
 
 void DressupView::addScenery() {
@@ -97,8 +100,8 @@ void DressupView::addTheBaby() {
     }
     addBaby(WhichCharacter, kBabyPlaces[WhichCharacter]);
     dress(*Baby_Skeleton);
-    createSprite(*Baby_Skeleton, "DressUp_Tool_shedow.png", {0, 20}, -1);
     if (Is_Sleep) return wakeOrHideBaby();
+    createSprite(*Baby_Skeleton, "DressUp_Tool_shedow.png", {0, 20}, -1);
 
     // Whatever she wishes for, she starts out happy to be dressed up.
     Baby_Skeleton->loop(kIdle);
@@ -111,6 +114,12 @@ void DressupView::addPanel() {
     panel->itemPager().hidePreviousArrow();
     CategoryPanel = panel->tray().shared_from_this();
     decorationPanel = std::move(panel);
+}
+
+void DressupView::update(float seconds) {
+    Room::update(seconds);
+    // The HUD's level-up popup takes every touch, so it must not open unseen behind the photo.
+    photoPopup_->setZOrder(is_levelupgrade ? kUnderHud : kOverHud);
 }
 
 // Touches
@@ -190,7 +199,10 @@ void DressupView::wear(keys::Key key, int item) {
         keepBusy(reactionTimer(), Baby_Skeleton->play(animation));
     }
     changePiece(*Baby_Skeleton, key, item);
-    if (key == keys::kPacifier) scheduleOnce(&DressupView::HideSnother, 2.5F);
+    if (key != keys::kPacifier) return;
+    // Each pacifier gets its full time.
+    unschedule(&DressupView::HideSnother);
+    scheduleOnce(&DressupView::HideSnother, 2.5F);
 }
 
 void DressupView::redecorate(keys::Key key, int item) {

@@ -11,6 +11,7 @@ class DressupView : public Room, public Creatable<DressupView> {
 public:
     DressupView();
 
+    void update(float seconds) override;
     void Tap_Sound() override { TapSound(); }
 
 private:

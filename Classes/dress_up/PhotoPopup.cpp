@@ -25,9 +25,9 @@ bool PhotoPopup::init() {
 
     card_ = createSprite(*this, "DummyBG.png", kScreenCentre);
     card_->setVisible(false);
-    const auto frame = createSprite(*card_, "DressUp_Frame.png", {384, 532}, 1);
-    Photo = frame->addChild(make<Sprite>(), 5);
-    Photo->setPosition(frame->size().centre() + Vec2{0, 57});
+    const auto PhotoFrame = createSprite(*card_, "DressUp_Frame.png", {384, 532}, 1);
+    Photo = PhotoFrame->addChild(make<Sprite>(), 5);
+    Photo->setPosition(PhotoFrame->size().centre() + Vec2{0, 57});
     Photo->setScale(0.807F, 0.75F);
     CloseButton = createSprite(*card_, "fruitview_close.png", {70, 975}, 5);
     SaveButton = createSprite(*card_, "DressUp_SaveButton.png", {600, 130}, 5);

@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "dress_up/DressUpCategories.h"
+#include "hud/Hearts.h"
 #include "tests/support/SavedGameTest.h"
 
 namespace dandrelle {
@@ -67,12 +68,16 @@ TEST_F(DressUp, EveryItemOfEveryStageCanBePutOnAndTakenOff) {
     }
 }
 
-TEST_F(DressUp, ThePacifierIsPutAwayAgain) {
+TEST_F(DressUp, EachPacifierIsPutAwayAfterItsOwnTime) {
     enter(ScreenId::DressUp);
     chooseItem("DressUp_Char1_1_10.png");
     EXPECT_THAT(baby().slots, Contains("Object/pacifire/Pacifier_10"));
     EXPECT_EQ(baby().animation, "5_Phase_Pecifier_Use");
-    wait(2);
+    wait(1);
+    chooseItem("DressUp_Char1_1_9.png");
+    wait(1.6);
+    EXPECT_THAT(baby().slots, Contains("Object/pacifire/Pacifier_9"));
+    wait(0.3);
     EXPECT_THAT(baby().slots, Not(Contains(HasSubstr("pacifire"))));
     EXPECT_EQ(store().getInt(keys::kPacifier), 0);
 }
@@ -116,6 +121,21 @@ TEST_F(DressUp, SavingThePhotoReachesThePicturesFolderAndNothingBeneathTheButton
     EXPECT_EQ(store().getInt(keys::kDress), 0);
     wait(0.5);
     EXPECT_FALSE(shows(kFrame));
+}
+
+TEST_F(DressUp, ANewLevelIsCelebratedInFrontOfThePhoto) {
+    store().setFloat(keys::kHeartBar, 99);
+    Heart_Count = 1;
+    enter(ScreenId::DressUp);
+    tap(kHeartPicture);
+    takePhoto();
+    waitForShown("LevelUp_Popup.png");
+    wait(1.1);
+    tap("fruitview_close.png");
+    wait(0.2);
+    EXPECT_FALSE(shows("LevelUp_Popup.png"));
+    tap("DressUp_SaveButton.png");
+    EXPECT_THAT(takeCalls(), Contains(Field(&JavaCall::method, "SaveImageToGallery")));
 }
 
 TEST_F(DressUp, APhotoThatCannotBeWrittenIsNotReplacedByTheLastOne) {
