@@ -58,11 +58,11 @@ protected:
     void soap() { scrub(centreOf(kSoap), {400, 470}); }
     void shower() { scrub(inRoom({50, 740}), {290, 550}); }
 
-    void playTheTutorials() {
+    void playTheTutorials(const char* name) {
         arrive("Phase_1_Tutorial");
         tap(kNext);
         wait(1.1);
-        type("Noor");
+        type(name);
         enter();
         wait(1.2);
         tap(kNext);
@@ -92,7 +92,6 @@ protected:
         wait(2.1);
         tap(kNext);
         tap(kLamp);
-        arrive("Phase_1");
     }
 
     /// Collects every heart, and closes the celebration if that raised the level.
@@ -184,7 +183,8 @@ protected:
 TEST_F(WholeLife, FromHerNamingThroughLevel30AndBackToTheCradle) {
     launch();
     pressPlay();
-    playTheTutorials();
+    playTheTutorials("Noor");
+    arrive("Phase_1");
     EXPECT_EQ(store().getString(keys::kBabyName), "Noor");
     EXPECT_EQ(level(), 1);
 
@@ -210,6 +210,31 @@ TEST_F(WholeLife, FromHerNamingThroughLevel30AndBackToTheCradle) {
     EXPECT_TRUE(shows("Baby_Front done.json"));
     EXPECT_THAT(texts(), ElementsAre("1"));
     EXPECT_EQ(babyName(), "Noor");
+}
+
+TEST_F(WholeLife, AReplayOfTheTutorialsReturnsToTheRoomAsItWasLeft) {
+    launch();
+    pressPlay();
+    playTheTutorials("Noor");
+    arrive("Phase_1");
+    walkTo("MainLayer_btn_thumb4.png", "Bath_View");
+    soap();
+
+    tap("common_heart_back.png");
+    wait(1.6);
+    tap("charlayer_education.png");
+    playTheTutorials("");
+    arrive("Bath_View");
+    EXPECT_EQ(director().sceneCount(), 1);
+    EXPECT_EQ(audio().musicVolume(), 1);
+    EXPECT_FALSE(shows("charlayer_Popup.png"));
+
+    // The soap's heart is still there, the bath goes on from the soap, and the drawer works.
+    shower();
+    collectHearts();
+    EXPECT_EQ(store().getFloat(keys::kHeartBar), 2 * 6.25F);
+    tap("MainLayer_btn_thumb1.png");
+    waitForShown("Bath_View_MainIcon_1.png", 1);
 }
 
 }  // namespace
