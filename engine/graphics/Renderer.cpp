@@ -1,6 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <future>
@@ -30,6 +31,16 @@ bool shows(const std::shared_ptr<Texture>& texture, const Paint& paint) {
     return texture && texture->isValid() && paint.alpha > 0;
 }
 
+/// Left to itself, the C library soon puts even window-sized blocks on its heaps, one heap for each decoding thread,
+/// and the holes that dropped pictures leave there come to more than the texture cache's whole budget.
+void keepPicturesOffTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // The small blocks of a frame must not be given back and fetched again each time.
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
 struct Decoding {
     Texture* texture;
     std::future<std::optional<Texture::Pixels>> pixels;
@@ -55,7 +66,9 @@ Renderer::Renderer(Surface& surface, TextureCache& cache)
     : surface_(surface),
       cache_(cache),
       batch_(std::make_unique<Batch>(surface.device().get())),
-      white_(std::make_shared<Texture>("white", filled(1, 1, kOpaqueWhite))) {}
+      white_(std::make_shared<Texture>("white", filled(1, 1, kOpaqueWhite))) {
+    keepPicturesOffTheHeap();
+}
 
 Renderer::~Renderer() = default;
 
