@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/Fonts.h"
@@ -27,6 +28,24 @@ float shareBefore(Alignment alignment) {
 
 void setColor(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
+}
+
+/// Japanese and Korean may be broken after almost any letter. This keeps together what stands between two spaces,
+/// unless it has more letters than a line is sure to hold.
+void keepWordsWhole(PangoLayout* layout, float lettersPerLine) {
+    const std::string_view text = pango_layout_get_text(layout);
+    PangoAttrList* words = pango_attr_list_new();
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = std::min(text.find_first_of(" \n", start), text.size());
+        const glong letters = g_utf8_strlen(&text[start], static_cast<gssize>(end - start));
+        if (letters < 2 || static_cast<float>(letters) > lettersPerLine) continue;
+        PangoAttribute* word = pango_attr_allow_breaks_new(FALSE);
+        word->start_index = static_cast<guint>(start);
+        word->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(words, word);
+    }
+    pango_layout_set_attributes(layout, words);
+    pango_attr_list_unref(words);
 }
 
 /// A text broken into lines and placed in its frame. As in Cairo, y points down from the frame's top left.
@@ -86,6 +105,8 @@ private:
             constexpr float kWidestLayout = 1e9f;
             pango_layout_set_width(layout_.get(), static_cast<int>(std::min(width / units(1), kWidestLayout)));
             pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
+            // No letter is much wider than the font's size.
+            keepWordsWhole(layout_.get(), width / (scale_ * Fonts::kLayoutSize));
         }
         for (GSList* item = pango_layout_get_lines_readonly(layout_.get()); item != nullptr; item = item->next) {
             auto* glyphs = static_cast<PangoLayoutLine*>(item->data);

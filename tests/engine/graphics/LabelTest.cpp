@@ -33,6 +33,18 @@ TEST_F(Labels, HaveTheirTextsSizeOrTheirBoxsAndWrapInsideIt) {
     EXPECT_LT(shoot().ink().y, 30) << "lines below the box are still drawn";
 }
 
+TEST_F(Labels, BreakAWordOnlyWhenNoLineCanHoldIt) {
+    label_->setBox({130, 100});
+    for (const auto& [text, lines] : {std::pair{"카드 맞추기", "카드\n맞추기"},
+                                      {"えが さがし", "えが\nさがし"},
+                                      {"あかさたなは", "あかさた\nなは"}}) {
+        label_->setText(lines);
+        const Rect expected = shoot().ink();
+        label_->setText(text);
+        EXPECT_NEAR(shoot().ink().width, expected.width, 1) << text;
+    }
+}
+
 TEST_F(Labels, AlignInsideTheirBoxWhateverTheDirectionOfWriting) {
     label_->setBox({180, 180});
     const std::tuple<TextAlign, TextAnchor, Vec2> cases[] = {
