@@ -42,7 +42,7 @@ DishStrip::DishStrip(Node& room)
     for (int slot = 1; slot <= kPlates; ++slot) {
         PlatePos.at(slot) = Database::getFruitPosition(slot);
         logDebug(getFormatedString("Name::%s", Database::GetFruit(slot)));
-        places_.push_back({.plate = createSprite(*Dish_Layer, kPlatePicture, PlatePos.at(slot), kPlateZ)});
+        Plates.push_back({.plate = createSprite(*Dish_Layer, kPlatePicture, PlatePos.at(slot), kPlateZ)});
         serve(slot, 10);
     }
     if (!fitsInView()) {
@@ -57,17 +57,17 @@ DishStrip::DishStrip(Node& room)
 
 std::optional<int> DishStrip::slotAt(const Touch& touch) const {
     const Vec2 point = Dish_Layer->toLocal(touch.location);
-    const auto place = std::ranges::find_if(places_, [&](const Place& candidate) {
+    const auto place = std::ranges::find_if(Plates, [&](const Place& candidate) {
         const Rect box = candidate.plate->boundingBox();
         return box.contains(point) && point.y >= box.y + kClearBelowPlate;
     });
-    if (place == places_.end()) return std::nullopt;
-    return static_cast<int>(place - places_.begin()) + 1;
+    if (place == Plates.end()) return std::nullopt;
+    return static_cast<int>(place - Plates.begin()) + 1;
 }
 
 std::optional<int> DishStrip::foodAt(const Touch& touch) const {
     const std::optional<int> slot = slotAt(touch);
-    return slot && places_.at(*slot - 1).hasFood ? slot : std::nullopt;
+    return slot && Plates.at(*slot - 1).hasFood ? slot : std::nullopt;
 }
 
 bool DishStrip::hasCartAt(const Touch& touch) const {

@@ -39,7 +39,7 @@ private:
         bool hasFood = false;
     };
 
-    Place& placeOf(int slot) { return places_.at(slot - 1); }
+    Place& placeOf(int slot) { return Plates.at(slot - 1); }
     std::optional<int> slotAt(const Touch& touch) const;
     /// Puts the slot's stored food on its plate, so much above its middle, or else a cart.
     void serve(int slot, float raise);
@@ -51,7 +51,7 @@ private:
     void showArrows();
 
     Ptr<Layer> Dish_Layer;
-    std::vector<Place> places_;
+    std::vector<Place> Plates;
     Ptr<Sprite> Dish_Prev_Arrow;
     Ptr<Sprite> Dish_Next_Arrow;
     /// How many plates have been scrolled out to the left.

@@ -25,6 +25,7 @@ private:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void logTouchEnd(const Touch& /*touch*/) const override {}
 
     void pickUpFood(int slot);
     void putFoodBack();

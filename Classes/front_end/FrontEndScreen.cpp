@@ -32,9 +32,9 @@ void FrontEndScreen::openLanguagePopup(Node& button) {
 }
 
 bool FrontEndScreen::closeLanguagePopup() {
-    const auto popup = std::dynamic_pointer_cast<LanguageSelection>(childByTag(kLanguagePopupTag));
-    if (popup) popup->close();
-    return popup != nullptr;
+    const auto langSelection = std::dynamic_pointer_cast<LanguageSelection>(childByTag(kLanguagePopupTag));
+    if (langSelection) langSelection->close();
+    return langSelection != nullptr;
 }
 
 }  // namespace dandrelle

@@ -177,6 +177,7 @@ void Fruit_Crush_Game::praise() {
 }
 
 void Fruit_Crush_Game::countCut() {
+    // What is still in the air when the game is over can be cut, but changes neither the score nor the lives.
     if (!isOver_) showCuts(++cuts_);
 }
 

@@ -19,21 +19,21 @@ DecorationPanel::DecorationPanel(ScreenLayer& screen, Decorator& decorator, cons
       decorator_(decorator),
       categories_(categories),
       manners_(manners),
-      prompted_(categories.size()) {}
+      Prompt_Played(categories.size()) {}
 
 void DecorationPanel::addIcons(Node& strip, Vec2 first, float spacing, Pager pager) {
     for (const DecorationCategory& category : categories_) {
-        const auto column = static_cast<float>(icons_.size() % kIconsPerPage);
-        icons_.push_back(createSprite(strip, category.icon, first + Vec2{column * spacing, 0}, kAboveArrows));
+        const auto column = static_cast<float>(Category_Icons.size() % kIconsPerPage);
+        Category_Icons.push_back(createSprite(strip, category.icon, first + Vec2{column * spacing, 0}, kAboveArrows));
     }
     categoryPager_ = std::move(pager);
-    categoryPager_.show(icons_, kIconsPerPage);
+    categoryPager_.show(Category_Icons, kIconsPerPage);
 }
 
 void DecorationPanel::SetSubPosition(Node& strip, const std::vector<Vec2>& usualSlots, Pager pager) {
     for (const DecorationCategory& category : categories_) {
         const std::vector<Vec2>& slots = category.slots.empty() ? usualSlots : category.slots;
-        auto& row = thumbnails_.emplace_back();
+        auto& row = Item_Thumbs.emplace_back();
         for (int i = 0; i < category.items; ++i) {
             const Vec2 slot = slots.at(i < std::ssize(slots) ? i : i % category.perPage);
             row.push_back(createSprite(strip, getFormatedString(category.thumbnail, i + 1), slot, kAboveArrows));
@@ -45,12 +45,12 @@ void DecorationPanel::SetSubPosition(Node& strip, const std::vector<Vec2>& usual
 }
 
 void DecorationPanel::open() {
-    open_ = true;
+    Is_PanelOpen = true;
     slideIn();
 }
 
 void DecorationPanel::close() {
-    open_ = false;
+    Is_PanelOpen = false;
     slideOut();
 }
 
@@ -104,18 +104,18 @@ void DecorationPanel::chooseCategory(int index) {
 
     const DecorationCategory& category = categories_.at(index);
     decorator_.categoryChosen(category);
-    if (prompted_.at(index)) return;
-    prompted_.at(index) = true;
+    if (Prompt_Played.at(index)) return;
+    Prompt_Played.at(index) = true;
     decorator_.narrator().say(category.prompt);
 }
 
 void DecorationPanel::ChangePanel() {
-    itemPager_.show(thumbnails_.at(current_), categories_.at(current_).perPage, manners_.lonePageOpacity);
+    itemPager_.show(Item_Thumbs.at(current_), categories_.at(current_).perPage, manners_.lonePageOpacity);
 }
 
 void DecorationPanel::chooseItem(int item) {
     const DecorationCategory& category = categories_.at(current_);
-    Sprite& thumbnail = *thumbnails_.at(current_).at(item - 1);
+    Sprite& thumbnail = *Item_Thumbs.at(current_).at(item - 1);
     TapButtonSound();
     TapEffect(thumbnail);
     if (manners_.itemLock > 0) screen_.Touch_Method(manners_.itemLock);
@@ -132,8 +132,8 @@ void DecorationPanel::chooseItem(int item) {
 }
 
 void DecorationPanel::markCategory() {
-    calm(icons_);
-    animateChosenIcon(*icons_.at(current_));
+    calm(Category_Icons);
+    animateChosenIcon(*Category_Icons.at(current_));
 }
 
 void DecorationPanel::animateChosenIcon(Sprite& icon) {
@@ -141,7 +141,7 @@ void DecorationPanel::animateChosenIcon(Sprite& icon) {
 }
 
 void DecorationPanel::calmThumbnails() {
-    calm(thumbnails_.at(current_));
+    calm(Item_Thumbs.at(current_));
 }
 
 }  // namespace dandrelle

@@ -39,7 +39,7 @@ class DecorationPanel {
 public:
     virtual ~DecorationPanel() = default;
 
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return Is_PanelOpen; }
     /// Slides in, or out.
     void open();
     void close();
@@ -93,11 +93,11 @@ private:
 
     Pager categoryPager_;
     Pager itemPager_;
-    std::vector<Ptr<Sprite>> icons_;
-    std::vector<std::vector<Ptr<Sprite>>> thumbnails_;
-    std::vector<bool> prompted_;
+    std::vector<Ptr<Sprite>> Category_Icons;
+    std::vector<std::vector<Ptr<Sprite>>> Item_Thumbs;
+    std::vector<bool> Prompt_Played;
     int current_ = 0;
-    bool open_ = false;
+    bool Is_PanelOpen = false;
 };
 
 }  // namespace dandrelle

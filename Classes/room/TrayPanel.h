@@ -23,7 +23,7 @@ public:
     TrayPanel(ScreenLayer& screen, Decorator& decorator, const DecorationCategories& categories, const Layout& layout,
               const PanelManners& manners);
 
-    Sprite& tray() { return *tray_; }
+    Sprite& tray() { return *Category_Panel; }
     using DecorationPanel::itemPager;
 
 private:
@@ -31,7 +31,7 @@ private:
     void slideOut() override;
 
     Layout layout_;
-    Ptr<Sprite> tray_;
+    Ptr<Sprite> Category_Panel;
 };
 
 }  // namespace dandrelle
