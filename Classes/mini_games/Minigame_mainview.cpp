@@ -31,7 +31,8 @@ constexpr Vec2 kFirstThumbnail{169, 118 - kTallScreenOffset};
 constexpr Vec2 kThumbnailStep{216, 0};
 constexpr std::array kGameScreens{ScreenId::HappyFaceGame, ScreenId::MemoryGame, ScreenId::FruitGame};
 constexpr int kLevelForAHeart = 4;
-constexpr int kBoardZ = 51;
+constexpr int kOverHud = 51;
+constexpr int kUnderHud = 49;
 
 }  // namespace
 
@@ -49,6 +50,7 @@ bool Minigame_mainview::init() {
     rewardAndResetGames();
     Create_PlayArea();
     startListening();
+    scheduleUpdate();
     scaleYOnTallScreen(*this, kTallScreenSqueeze);
     scaleYOnTallScreen(*background_, 1.3F);
     return true;
@@ -68,7 +70,7 @@ void Minigame_mainview::Create_PlayArea() {
     }
     boardButton_ = createSprite(*this, "Minigame_Highest Score.png", {692, 278}, 1);
     addTheBaby();
-    board_ = addChild(make<ScoreBoard>(), kBoardZ);
+    board_ = addChild(make<ScoreBoard>(), kOverHud);
     AddButterfly(*this);
     AddButterfly(*this);
 }
@@ -88,6 +90,11 @@ void Minigame_mainview::addTheBaby() {
         addDropShadow(*Baby_Skeleton, {2, 3}, 3);
     }
     moodMachine->startSoon();
+}
+
+void Minigame_mainview::update(float /*seconds*/) {
+    // The HUD's level-up popup takes every touch, so it must not open unseen behind the board.
+    board_->setZOrder(is_levelupgrade ? kUnderHud : kOverHud);
 }
 
 // Touches

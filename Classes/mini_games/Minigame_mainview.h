@@ -13,6 +13,7 @@ class Minigame_mainview : public HudHost, public Creatable<Minigame_mainview>, p
 public:
     Minigame_mainview();
     bool init() override;
+    void update(float seconds) override;
 
 private:
     void rewardAndResetGames();

@@ -152,12 +152,18 @@ void TryAgain_Popup::answer(Sprite& button, void (TryAgain_Popup::*exit)()) {
     TapSound();
     TapEffect(button);
     keepBusy(*backdrop_, 3);
-    if (exit != &TryAgain_Popup::Replace_Screen) openFlag_->lower();
+    if (exit != &TryAgain_Popup::Replace_Screen) standAside();
     scheduleOnce(exit, 0.5F);
 }
 
-void TryAgain_Popup::Replace_Screen() {
+void TryAgain_Popup::standAside() {
     openFlag_->lower();
+    // A game finds its open question by the tag, and may ask a new one before this one has gone.
+    setTag(kNoTag);
+}
+
+void TryAgain_Popup::Replace_Screen() {
+    standAside();
     if (RunningPhase == ScreenNumber::FruitGame) {
         number_count = 1;
         fadeToScreen(ScreenId::FruitGame);
@@ -175,8 +181,6 @@ void TryAgain_Popup::Replace_Screen() {
 void TryAgain_Popup::resumeGame() {
     if (auto* game = dynamic_cast<ResumableGame*>(parent())) game->resumeLevel();
     touchListener().swallows = false;
-    // The game finds its open question by the tag, and may ask a new one while this one is still sliding away.
-    setTag(kNoTag);
     backdrop_->setScale(0);
     panel_->runAction(sequence(easeBackOut(moveTo(kSlideSeconds, {1500, 0})), call([this] { removeFromParent(); })));
 }

@@ -33,6 +33,8 @@ private:
     bool takeAnswer();
     /// Answers the tap, and leaves by the exit half a second later.
     void answer(Sprite& button, void (TryAgain_Popup::*exit)());
+    /// From now on it no longer counts as the screen's open question.
+    void standAside();
 
     /// Plays again, or goes on after the quit question.
     void Replace_Screen();

@@ -103,6 +103,16 @@ TEST_P(CardGameTest, CardsWaitForTheCountdownAndForTheQuitQuestion) {
     EXPECT_GT(recordOf(GetParam().game), 0);
 }
 
+TEST_P(CardGameTest, TheBackKeyCannotUndoAYesToTheQuitQuestion) {
+    start(GetParam().game);
+    back();
+    wait(1.1);
+    tap(kYes);
+    back();
+    back();
+    waitForScreen(kHub, 2);
+}
+
 TEST_P(CardGameTest, ALevelWonAtTheLastMomentIsNotLost) {
     start(GetParam().game);
     wait(GetParam().secondsPerLevel - 0.25);

@@ -1,3 +1,4 @@
+#include "hud/Hearts.h"
 #include "tests/mini_games/MiniGameTest.h"
 
 namespace dandrelle {
@@ -78,6 +79,24 @@ TEST_F(HubTest, ReachingLevelFourEarnsOneHeart) {
         leaveGame();
         EXPECT_EQ(Heart_Count, hearts) << "after " << levelsWon << " levels";
     }
+}
+
+TEST_F(HubTest, ALevelThatRisesWhileTheBoardIsOpenIsCelebratedInFrontOfIt) {
+    store().setFloat(keys::kHeartBar, 99);
+    MemoryLevel = 4;
+    enter(ScreenId::MiniGameHub);
+    tap(kHeartPicture);
+    tap(kTrophy);
+    waitForShown("LevelUp_Popup.png", 4);
+    wait(1.1);
+
+    tap(kCloseButtonPicture);
+    wait(0.5);
+    EXPECT_FALSE(shows("LevelUp_Popup.png"));
+    EXPECT_TRUE(Is_boardpopup);
+    tap(kCloseButtonPicture);
+    wait(1.1);
+    EXPECT_FALSE(shows(kBoard));
 }
 
 TEST_F(HubTest, TheHomeButtonTappedOnTheWayIntoAGameDoesNotLockIt) {
