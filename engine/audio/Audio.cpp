@@ -92,6 +92,13 @@ std::vector<std::string> Audio::takeStartedEffects() {
     return std::exchange(startedEffects_, {});
 }
 
+void Audio::endStep() {
+    if (!mixer_) return;
+    for (const std::filesystem::path& file : mixer_->startLateEffects()) {
+        files_.reportMissing(file.filename(), kDamaged);
+    }
+}
+
 Mixer* Audio::openMixer() {
     if (output_ == Output::Speakers && !std::exchange(triedDevice_, true)) {
         try {

@@ -48,6 +48,9 @@ public:
     /// The files of the effects started since the last call, when the output is `Record`.
     std::vector<std::string> takeStartedEffects();
 
+    /// For the engine: starts the long effects that have been decoded meanwhile.
+    void endStep();
+
 private:
     /// Null when nothing can be heard.
     Mixer* openMixer();

@@ -13,12 +13,18 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr std::size_t kEffectsBudget = std::size_t{12} << 20;
+constexpr std::uintmax_t kLongEffectBytes = 100000;
 constexpr int kAllChannels = -1;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+bool isLong(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::file_size(file, error) > kLongEffectBytes && !error;
 }
 
 }  // namespace
@@ -35,6 +41,7 @@ Mixer::Mixer() {
 
 Mixer::~Mixer() {
     music_.reset();
+    lateEffects_.clear();
     effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -61,6 +68,11 @@ void Mixer::setMusicVolume(float volume) {
 }
 
 bool Mixer::playEffect(SoundId id, const std::filesystem::path& file, bool loop) {
+    if (!effects_.contains(file) && isLong(file)) {
+        dropSilentEffectsOverBudget();
+        lateEffects_.push_back({id, file, loop, std::async(std::launch::async, decode, file)});
+        return true;
+    }
     Mix_Chunk* chunk = decoded(file);
     if (chunk == nullptr) return false;
     // With every channel busy, one more effect would not be heard anyway.
@@ -69,16 +81,37 @@ bool Mixer::playEffect(SoundId id, const std::filesystem::path& file, bool loop)
     return true;
 }
 
+std::vector<std::filesystem::path> Mixer::startLateEffects() {
+    const auto isReady = [](const LateEffect& late) {
+        return late.chunk.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    std::vector<std::filesystem::path> damaged;
+    while (!effectsPaused_ && !lateEffects_.empty() && isReady(lateEffects_.front())) {
+        LateEffect late = std::move(lateEffects_.front());
+        lateEffects_.erase(lateEffects_.begin());
+        effects_.emplace(late.file, late.chunk.get());
+        if (late.id != 0 && !playEffect(late.id, late.file, late.loop)) damaged.push_back(late.file);
+    }
+    return damaged;
+}
+
 void Mixer::stopEffect(SoundId id) {
+    for (LateEffect& late : lateEffects_) {
+        if (late.id == id) late.id = 0;
+    }
     const auto channel = std::ranges::find(channels_, id);
     if (channel != channels_.end()) Mix_HaltChannel(static_cast<int>(channel - channels_.begin()));
 }
 
 void Mixer::stopEffects() {
+    for (LateEffect& late : lateEffects_) {
+        late.id = 0;
+    }
     Mix_HaltChannel(kAllChannels);
 }
 
 void Mixer::setEffectsPaused(bool paused) {
+    effectsPaused_ = paused;
     paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
 }
 
@@ -86,10 +119,14 @@ void Mixer::setEffectsVolume(float volume) {
     Mix_Volume(kAllChannels, mixerVolume(volume));
 }
 
+Mixer::Chunk Mixer::decode(const std::filesystem::path& file) {
+    return Chunk(Mix_LoadWAV(file.c_str()));
+}
+
 Mix_Chunk* Mixer::decoded(const std::filesystem::path& file) {
     if (const auto known = effects_.find(file); known != effects_.end()) return known->second.get();
     dropSilentEffectsOverBudget();
-    return effects_.emplace(file, Mix_LoadWAV(file.c_str())).first->second.get();
+    return effects_.emplace(file, decode(file)).first->second.get();
 }
 
 void Mixer::dropSilentEffectsOverBudget() {

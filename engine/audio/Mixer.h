@@ -4,8 +4,10 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 
@@ -26,8 +28,11 @@ public:
     void setMusicPaused(bool paused);
     void setMusicVolume(float volume);
 
-    /// False when the file cannot be decoded.
+    /// False when the file cannot be decoded. A long one would hold up several frames, so the first time it is decoded
+    /// on the side, and starts with `startLateEffects`.
     bool playEffect(SoundId id, const std::filesystem::path& file, bool loop);
+    /// Starts those that are ready, and returns the files that have turned out to be damaged.
+    std::vector<std::filesystem::path> startLateEffects();
     void stopEffect(SoundId id);
     void stopEffects();
     void setEffectsPaused(bool paused);
@@ -41,11 +46,24 @@ private:
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
 
+    using Chunk = std::unique_ptr<Mix_Chunk, Release>;
+
+    struct LateEffect {
+        /// 0 once it has been stopped.
+        SoundId id;
+        std::filesystem::path file;
+        bool loop;
+        std::future<Chunk> chunk;
+    };
+
+    static Chunk decode(const std::filesystem::path& file);
     Mix_Chunk* decoded(const std::filesystem::path& file);
     void dropSilentEffectsOverBudget();
 
     std::unique_ptr<Mix_Music, Release> music_;
-    std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Release>> effects_;
+    std::map<std::filesystem::path, Chunk> effects_;
+    std::vector<LateEffect> lateEffects_;
+    bool effectsPaused_ = false;
     /// The effect that each channel was last given.
     std::array<SoundId, kChannels> channels_{};
 };

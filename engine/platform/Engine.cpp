@@ -106,6 +106,7 @@ void Engine::step() {
     ++services_->steps;
     services_->dispatcher.deliverEvents();
     services_->director.step();
+    services_->audio.endStep();
     services_->store.endStep();
 }
 

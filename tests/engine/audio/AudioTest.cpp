@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "TestPaths.h"
 #include "tests/engine/AssetTest.h"
@@ -43,6 +45,31 @@ TEST_F(Sound, OnADeviceGoodFilesPlayAndDamagedOnesWarnOnce) {
         EXPECT_EQ(audio().musicFile(), "");
     }
     expectOneWarningEach({"noise.mp3", "silence.mp3"});
+}
+
+TEST_F(Sound, ALongEffectStartsOnceItIsDecodedUnlessItWasStoppedMeanwhile) {
+    for (const char* name : {"long.mp3", "stopped.mp3"}) {
+        std::filesystem::copy_file(std::filesystem::path(kAssetDirectory) / "sleep_music.mp3", pathOf(name));
+    }
+    writeFile("long noise.mp3", std::string(200000, 'x'));
+    setenv("SDL_DISKAUDIOFILE", pathOf("heard").c_str(), 1);
+    startOnDevice("disk");
+    const auto isHeardWithin = [this](int tenthsOfASecond) {
+        for (int tenth = 0; tenth < tenthsOfASecond; ++tenth) {
+            audio().endStep();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::ifstream heard(pathOf("heard"));
+            if (std::any_of(std::istreambuf_iterator(heard), {}, [](char byte) { return byte != 0; })) return true;
+        }
+        return false;
+    };
+
+    audio().stopEffect(audio().playEffect("stopped.mp3"));
+    EXPECT_FALSE(isHeardWithin(8));
+    audio().playEffect("long noise.mp3");
+    audio().playEffect("long.mp3");
+    EXPECT_TRUE(isHeardWithin(600));
+    expectOneWarningEach({"long noise.mp3"});
 }
 
 TEST_F(Sound, WithoutADeviceTheGameIsMuteAndKeepsItsState) {
