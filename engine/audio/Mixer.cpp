@@ -70,7 +70,7 @@ void Mixer::setMusicVolume(float volume) {
 bool Mixer::playEffect(SoundId id, const std::filesystem::path& file, bool loop) {
     if (!effects_.contains(file) && isLong(file)) {
         dropSilentEffectsOverBudget();
-        lateEffects_.push_back({id, file, loop, std::async(std::launch::async, decode, file)});
+        lateEffects_.push_back({id, file, loop, std::async(std::launch::async, decodeAndEndThread, file)});
         return true;
     }
     Mix_Chunk* chunk = decoded(file);
@@ -121,6 +121,13 @@ void Mixer::setEffectsVolume(float volume) {
 
 Mixer::Chunk Mixer::decode(const std::filesystem::path& file) {
     return Chunk(Mix_LoadWAV(file.c_str()));
+}
+
+Mixer::Chunk Mixer::decodeAndEndThread(const std::filesystem::path& file) {
+    Chunk chunk = decode(file);
+    // SDL keeps an error text for each thread, and only frees those of its own threads.
+    SDL_TLSCleanup();
+    return chunk;
 }
 
 Mix_Chunk* Mixer::decoded(const std::filesystem::path& file) {

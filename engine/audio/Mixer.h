@@ -57,6 +57,7 @@ private:
     };
 
     static Chunk decode(const std::filesystem::path& file);
+    static Chunk decodeAndEndThread(const std::filesystem::path& file);
     Mix_Chunk* decoded(const std::filesystem::path& file);
     void dropSilentEffectsOverBudget();
 
