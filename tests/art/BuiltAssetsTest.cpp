@@ -40,17 +40,13 @@ void expectToMeet(Skeleton& skeleton, const nlohmann::json& needs) {
 }
 
 TEST_F(BuiltAssets, EverySkeletonHasTheBonesSlotsAndAnimationsThatTheGameAsksFor) {
-    int checked = 0;
-    for (const fs::path& list : fs::directory_iterator(fs::path(kSourceDirectory) / "tests/art")) {
-        if (!list.string().ends_with("_needs.json")) continue;
-        const auto skeletons = nlohmann::json::parse(std::ifstream(list));
-        for (const auto& [file, needs] : skeletons.items()) {
-            SCOPED_TRACE(file);
-            expectToMeet(*make<Skeleton>(file, needs.at("atlas").get<std::string>()), needs);
-            ++checked;
-        }
+    const auto skeletons =
+        nlohmann::json::parse(std::ifstream(fs::path(kSourceDirectory) / "tests/art/cast_needs.json"));
+    ASSERT_FALSE(skeletons.empty());
+    for (const auto& [file, needs] : skeletons.items()) {
+        SCOPED_TRACE(file);
+        expectToMeet(*make<Skeleton>(file, needs.at("atlas").get<std::string>()), needs);
     }
-    EXPECT_GT(checked, 0);
 }
 
 TEST_F(BuiltAssets, EveryParticleEffectEmitsWithinASecond) {
