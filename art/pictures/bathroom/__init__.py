@@ -37,7 +37,7 @@ def pieces():
     yield "Bath_View_Brush_Tube.png", (100, 170), tools.toothpaste()
     yield "Bath_View_TowelRode.png", (130, 190), tools.towel_rod()
     yield "Bath_View_Desk.png", (200, 170), room.side_table()
-    yield "TeethBubbles.png", (110, 70), tools.tooth_foam()
+    yield "TeethBubbles.png", (150, 110), tools.tooth_foam()
     yield "WaterDrop.png", (24, 34), k.drop(0, 0, 14, line=2) + k.highlight("M-5 3Q-5 8-1 9", 2.5, 0.9)
     # Never seen: the area that the shower rinses, and the carrier of the drops on the baby's face.
     yield "ShowerDummy.png", (240, 240), ""

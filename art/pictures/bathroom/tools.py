@@ -174,5 +174,6 @@ def towel_rod():
 
 
 def tooth_foam():
-    """The foam at the baby's mouth, 110 by 70."""
-    return suds(-22, 4, 1) + suds(23, 4, 1) + suds(0, 12, 1) + k.bubble(44, -20, 8) + k.bubble(-40, -22, 6)
+    """The foam at the baby's mouth, 150 by 110: it shows round the brush even where she is drawn small."""
+    heaps = suds(-32, -4, 1.4) + suds(33, -4, 1.4) + suds(-16, 26, 1.3) + suds(20, 28, 1.2) + suds(0, 10, 1.4)
+    return heaps + k.bubble(60, 30, 9) + k.bubble(-56, 34, 7)
