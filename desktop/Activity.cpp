@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 std::string describe(const engine::JavaMethod& method, const std::vector<engine::JavaArgument>& arguments) {
     std::vector<std::string> texts;
+    texts.reserve(arguments.size());
     for (const engine::JavaArgument& argument : arguments) {
         texts.push_back(std::visit([](const auto& value) { return fmt::to_string(value); }, argument));
     }

@@ -1,5 +1,7 @@
 #include "front_end/GameTitle.h"
 
+#include <algorithm>
+
 #include "core/Drawing.h"
 #include "core/Sounds.h"
 #include "core/Texts.h"

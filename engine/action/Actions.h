@@ -39,7 +39,7 @@ ActionPtr removeSelf();
 /// For a gauge.
 ActionPtr progressFromTo(float seconds, float fromPercent, float toPercent);
 /// For a sprite: shows the pictures in turn, and keeps the last.
-ActionPtr animate(std::vector<std::string> pictures, float secondsPerPicture);
+ActionPtr animate(const std::vector<std::string>& pictures, float secondsPerPicture);
 /// For a sprite: cuts it into a grid whose points tremble by up to `range` units.
 ActionPtr shakeGrid(float seconds, int columns, int rows, float range);
 

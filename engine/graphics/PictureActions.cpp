@@ -77,7 +77,7 @@ ActionPtr progressFromTo(float seconds, float fromPercent, float toPercent) {
     return std::make_unique<Progress>(seconds, fromPercent, toPercent);
 }
 
-ActionPtr animate(std::vector<std::string> pictures, float secondsPerPicture) {
+ActionPtr animate(const std::vector<std::string>& pictures, float secondsPerPicture) {
     return std::make_unique<Animate>(pictures, secondsPerPicture);
 }
 

@@ -44,10 +44,10 @@ void keepCharacters(std::string& text, int count) {
 
 }  // namespace
 
-EditBox::EditBox(Size size, std::string backingPicture) {
+EditBox::EditBox(Size size, const std::string& backingPicture) {
     setSize(size);
     setAnchor({0.5f, 0.5f});
-    addChild(make<NineSlice>(std::move(backingPicture), size), -1)->setPosition(size.centre());
+    addChild(make<NineSlice>(backingPicture, size), -1)->setPosition(size.centre());
     caret_ = addChild(make<Caret>(), kTextZOrder);
     caret_->setAnchor({0.5f, 0.5f});
     setFont("", kDefaultFontSize);

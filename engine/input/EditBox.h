@@ -24,7 +24,7 @@ public:
 /// It listens to no touch: its owner opens the keyboard. Typing goes on while the dispatcher is off.
 class EditBox : public Node {
 public:
-    EditBox(Size size, std::string backingPicture);
+    EditBox(Size size, const std::string& backingPicture);
 
     const std::string& text() const { return text_; }
     void setText(std::string text);

@@ -41,7 +41,7 @@ void Director::replaceScene(Ptr<Scene> scene) {
     hooks_->sceneReplaced(running_.get(), *scene);
 }
 
-void Director::pushScene(Ptr<Scene> scene) {
+void Director::pushScene(const Ptr<Scene>& scene) {
     if (!accepts(scene)) return;
     // A transition cannot be resumed, so the scene that it leads to waits in its place.
     if (const Transition* covered = asTransition(top())) retire(std::exchange(stack_.back(), covered->incoming_));

@@ -55,7 +55,7 @@ public:
     /// Starts the first scene, without the hooks.
     void runWithScene(Ptr<Scene> scene);
     void replaceScene(Ptr<Scene> scene);
-    void pushScene(Ptr<Scene> scene);
+    void pushScene(const Ptr<Scene>& scene);
     /// Popping the last scene ends the engine.
     void popScene();
 

@@ -35,7 +35,7 @@ void Node::setOpacity(int opacity) {
 
 // Tree
 
-void Node::adopt(Ptr<Node> child, int zOrder, int tag) {
+void Node::adopt(const Ptr<Node>& child, int zOrder, int tag) {
     if (!child) return;
     if (child->running_) child->onExit();
     if (child->parent_) child->parent_->takeChild(*child);
@@ -167,7 +167,7 @@ bool Node::isHit(Vec2 world) const {
 // Actions and timers
 
 void Node::runAction(ActionPtr action) {
-    if (action) actions_.push_back(std::make_shared<RunningAction>(std::move(action)));
+    if (action) actions_.push_back(std::make_shared<RunningAction>(RunningAction{std::move(action)}));
 }
 
 void Node::stopAllActions() {
@@ -180,7 +180,7 @@ void Node::stopAllActions() {
 void Node::addTimer(TimerCall call, float seconds, bool repeats) {
     if (std::ranges::find(timers_, call, &Timer::call) != timers_.end()) return;
     const auto interval = static_cast<int>(std::lround(static_cast<double>(seconds) * kStepsPerSecond));
-    timers_.push_back(std::make_shared<Timer>(call, interval, repeats));
+    timers_.push_back(std::make_shared<Timer>(Timer{call, interval, repeats}));
 }
 
 void Node::removeTimer(TimerCall call) {

@@ -164,7 +164,7 @@ private:
     struct RunningAction;
     struct Timer;
 
-    void adopt(Ptr<Node> child, int zOrder, int tag);
+    void adopt(const Ptr<Node>& child, int zOrder, int tag);
     void insertChild(Ptr<Node> child);
     Ptr<Node> takeChild(const Node& child);
     void discard();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -33,7 +34,7 @@ double millisecondsFor(Work work) {
 /// The value that this share of the samples does not exceed.
 inline double percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
-    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1) + 0.5));
+    return samples.at(static_cast<std::size_t>(std::lround(share * static_cast<double>(samples.size() - 1))));
 }
 
 inline double median(std::vector<double> samples) {

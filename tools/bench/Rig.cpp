@@ -1,5 +1,7 @@
 #include "tools/bench/Rig.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "GameApplication.h"

@@ -102,7 +102,8 @@ Figures measureNextLevel() {
          {std::pair{ScreenId::HappyFaceGame, &happyPhaseNO}, std::pair{ScreenId::MemoryGame, &MemoryLevel}}) {
         *level = 1;
         rig.enter(game);
-        while (++*level <= kLevels) {
+        for (int next = 2; next <= kLevels; ++next) {
+            *level = next;
             rig.skip(5);
             changes.push_back(millisecondsFor([&rig, screen = game] { rig.enter(screen); }));
         }
