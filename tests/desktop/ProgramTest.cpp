@@ -76,6 +76,18 @@ TEST_F(ProgramTest, EscapeOnTheTitleScreenQuitsWithTheNewGameSaved) {
     EXPECT_EQ(engine::Store(home_ / ".local/share/dandrelle/save.sqlite").getInt("Level_Number"), 1);
 }
 
+TEST_F(ProgramTest, InstallsItsAssetsAndWhatItsDesktopEntryNames) {
+    const std::string install = fmt::format("cmake --install '{}' --prefix '{}'", kBuildDirectory, home_.string());
+    ASSERT_EQ(std::system((install + " >/dev/null").c_str()), 0);
+    const std::string entry = contentsOf(home_ / "share/applications/dandrelle.desktop");
+    EXPECT_THAT(entry, HasSubstr("\nExec=dandrelle\n"));
+    EXPECT_THAT(entry, HasSubstr("\nIcon=dandrelle\n"));
+    for (const char* file :
+         {"bin/dandrelle", "share/icons/hicolor/256x256/apps/dandrelle.png", "share/dandrelle/assets/Girl.json"}) {
+        EXPECT_TRUE(fs::exists(home_ / file)) << file;
+    }
+}
+
 TEST_F(ProgramTest, OnlyTheBackKeyThatTheTitleScreenHandsOverEndsTheGame) {
     const engine::Engine engine({.dataDirectory = home_});
     desktop::Activity activity(home_);
