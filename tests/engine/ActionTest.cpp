@@ -10,7 +10,8 @@ protected:
     /// A timed action that notes its start and its stop.
     ActionPtr watched(const std::string& name, float seconds) {
         struct Watched : Action {
-            Watched(ActionTest& owner, std::string text, float length) : Action(length), test(owner), name(text) {}
+            Watched(ActionTest& owner, std::string text, float length)
+                : Action(length), test(owner), name(std::move(text)) {}
             void startWithTarget(Node& target) override {
                 Action::startWithTarget(target);
                 test.note("start " + name);

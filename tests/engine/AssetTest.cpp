@@ -43,6 +43,7 @@ void AssetTest::writeFile(const std::string& name, std::string_view contents) co
 void AssetTest::writePicture(const std::string& name, int width, int height,
                              const std::function<Color(int, int)>& paint) const {
     std::vector<Color> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height);
     for (int i = 0; i < width * height; ++i) {
         pixels.push_back(paint(i % width, i / width));
     }
@@ -79,6 +80,7 @@ Shot AssetTest::shoot(int side) const {
 
 void AssetTest::expectOneWarningEach(const std::vector<std::string>& names) const {
     std::vector<testing::Matcher<std::string>> expected;
+    expected.reserve(names.size());
     for (const std::string& name : names) {
         expected.push_back(testing::HasSubstr(name));
     }
