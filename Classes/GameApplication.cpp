@@ -83,6 +83,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
+    if (!director().isPaused()) musicVolumeOnLeaving_ = audio().musicVolume();
     director().pause();
     audio().pauseAllEffects();
     audio().setEffectsVolume(0);
@@ -92,7 +93,7 @@ void GameApplication::applicationDidEnterBackground() {
 void GameApplication::applicationWillEnterForeground() {
     director().resume();
     audio().resumeAllEffects();
-    if (music == 1) audio().setMusicVolume(1);
+    if (music == 1) audio().setMusicVolume(musicVolumeOnLeaving_);
     if (effects == 1) audio().setEffectsVolume(1);
 }
 

@@ -27,8 +27,10 @@ void loadLevel() {
 
 void loadGrowth() {
     const int stored = store().getInt(keys::kStage);
-    const bool younger = stored == number(Stage::Newborn) || stored == number(Stage::Toddler);
-    WhichCharacter = younger ? static_cast<Stage>(stored) : Stage::Girl;
+    const bool known = stored >= number(Stage::Newborn) && stored <= number(Stage::Girl);
+    // A save that lost her stage still knows her level, which is where the stage comes from.
+    WhichCharacter =
+        known ? static_cast<Stage>(stored) : stageAt(std::clamp(store().getInt(keys::kLevel), kFirstLevel, kLastLevel));
     Can_GrowBaby = std::clamp(store().getInt(keys::kGrowthSteps), 0, growthStepsOf(Stage::Girl));
 }
 

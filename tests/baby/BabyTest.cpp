@@ -92,6 +92,16 @@ TEST_F(TheBaby, GetsDirtyWhenSheWishesForABath) {
     EXPECT_THAT(baby().slots, IsSupersetOf({"Dirt_Body", "Face_Dirt_R2", "L_H_Dirt2"}));
 }
 
+TEST_F(TheBaby, ASaveThatLostHerStageTakesItFromHerLevel) {
+    for (const auto& [level, stage, skeleton] :
+         {std::tuple{1, 0, "Baby_Front done.json"}, {5, 7, "Baby_Front done.json"}, {25, -1, "Girl.json"}}) {
+        store().setInt(keys::kLevel, level);
+        store().setInt(keys::kStage, stage);
+        enter(ScreenId::DressUp);
+        EXPECT_TRUE(shows(skeleton)) << level << ", " << stage;
+    }
+}
+
 TEST_F(TheBaby, CatchesUpOnGrowthThatWasMissed) {
     store().setInt(keys::kLevel, 23);
     store().setFloat(keys::kHeartBar, 50);

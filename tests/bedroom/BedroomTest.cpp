@@ -88,6 +88,18 @@ TEST_F(Bedroom, WakingHerLeavesSwitchedOffMusicOff) {
     EXPECT_EQ(audio().musicVolume(), 0);
 }
 
+TEST_F(Bedroom, ComingBackToTheDarkRoomKeepsTheDaysMusicUnderTheLullaby) {
+    enter(ScreenId::Bedroom);
+    tap(kLamp);
+    background();
+    foreground();
+    EXPECT_EQ(audio().musicVolume(), 0);
+    tap(kLamp);
+    background();
+    foreground();
+    EXPECT_EQ(audio().musicVolume(), 1);
+}
+
 TEST_F(Bedroom, EveryCategoryCanBeRedecoratedAndIsPromptedByItsName) {
     enter(ScreenId::Bedroom);
     openPanel();
