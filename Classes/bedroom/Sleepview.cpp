@@ -58,6 +58,11 @@ void Sleepview::tuckHerIn() {
     }
 }
 
+// Here she grows in her bed, and sleeps on.
+void Sleepview::layGrownBaby() {
+    Baby_Skeleton->loop(Is_Sleep ? kSleeping : kIdle);
+}
+
 void Sleepview::Start_Vocal() {
     if (!Is_Sleep) Room::Start_Vocal();
 }

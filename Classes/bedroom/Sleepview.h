@@ -20,6 +20,7 @@ public:
 private:
     void Create_PlayArea() override;
     void tuckHerIn();
+    void layGrownBaby() override;
 
     bool onTouchesBegan(const Touch& touch) override;
     void switchLamp();

@@ -94,7 +94,7 @@ void Phase_1::addBabyShadow() {
 }
 
 void Phase_1::onGrown() {
-    addBabyShadow();
+    if (!Is_Sleep) addBabyShadow();
 }
 
 // Touches

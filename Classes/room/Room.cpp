@@ -62,19 +62,26 @@ void Room::update(float /*seconds*/) {
 }
 
 void Room::growIfDue() {
-    // A room that is fading away must leave her growth to the next one, which has already been built.
-    if (!plan_.growth || isChangingScreen()) return;
+    // A room that is being left must leave her growth to the next one, which has already been built. The room that
+    // fades in grows her at once, so that she does not enter a stage too young.
+    if (!plan_.growth || director().isLeaving(*this)) return;
     const std::optional<Stage> stage = takeGrowthStep();
     if (!stage) return;
 
     const GrowthPlan::Step& step = stage == Stage::Toddler ? plan_.growth->toddler : plan_.growth->girl;
     addBaby(*stage, step.place);
-    Baby_Skeleton->loop(kIdle);
+    layGrownBaby();
     ShowSlot(*Baby_Skeleton, "Dirt_Body");
     Hud_Layer->HeartBar_reset();
     Hud_Layer->Show_StagePicture(*stage);
     Particle_Layer->ResetParticle(false, kGrowthBurst, step.burstDelay);
     onGrown();
+}
+
+void Room::layGrownBaby() {
+    Baby_Skeleton->loop(kIdle);
+    // Asleep, she is in bed, out of this room's sight, whatever her age.
+    if (Is_Sleep) Baby_Skeleton->setOpacity(0);
 }
 
 void Room::followWish() {

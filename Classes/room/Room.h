@@ -72,6 +72,8 @@ protected:
     void addThoughtBubble();
     /// She has grown: `Baby_Skeleton` is a new one, and what was attached to the old one has gone with it.
     virtual void onGrown() {}
+    /// The grown baby's first pose: idling, or unseen while she sleeps.
+    virtual void layGrownBaby();
 
     // Steps for the room's touch routing. Each says whether it took the touch.
     /// A touch above the open panel closes it; one on the panel goes to it.

@@ -28,6 +28,15 @@ bool Director::isInTransition() const {
     return asTransition(running_.get()) != nullptr;
 }
 
+bool Director::isLeaving(const Node& node) const {
+    const Node* root = &node;
+    while (root->parent())
+        root = root->parent();
+    Scene* coming = top();
+    if (const Transition* fade = asTransition(coming)) coming = &fade->incoming();
+    return root != coming;
+}
+
 // Requests only edit the stack. `changeScene` then makes what runs agree with it, however many there were.
 
 void Director::runWithScene(Ptr<Scene> scene) {

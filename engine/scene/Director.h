@@ -50,6 +50,9 @@ public:
     bool isInTransition() const;
     /// Whether a scene change is pending or a transition runs.
     bool isChangingScene() const { return top() != runningScene() || isInTransition(); }
+    /// Whether the node's scene is on its way out: replaced, covered by a push, or fading away. The scene that a
+    /// transition brings in is not.
+    bool isLeaving(const Node& node) const;
     /// How many scenes the stack holds, the top one included.
     int sceneCount() const { return static_cast<int>(stack_.size()); }
     /// Starts the first scene, without the hooks.

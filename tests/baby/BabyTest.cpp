@@ -1,5 +1,7 @@
 #include "baby/Outfit.h"
 #include "core/Globals.h"
+#include "core/Progress.h"
+#include "core/Screens.h"
 #include "tests/support/SavedGameTest.h"
 
 namespace dandrelle {
@@ -90,6 +92,35 @@ TEST_F(TheBaby, GetsDirtyWhenSheWishesForABath) {
     setNeeds(90, 90, 10, 90);
     enter(ScreenId::LivingRoom);
     EXPECT_THAT(baby().slots, IsSupersetOf({"Dirt_Body", "Face_Dirt_R2", "L_H_Dirt2"}));
+}
+
+TEST_F(TheBaby, GrowsInHerSleepOutOfSightAndInHerBedAsleep) {
+    store().setBool(keys::kAsleep, true);
+    for (const ScreenId room : {ScreenId::LivingRoom, ScreenId::FeedingRoom, ScreenId::Bathroom, ScreenId::Bedroom}) {
+        growTo(Stage::Newborn);
+        store().setInt(keys::kLevel, kToddlerLevel);
+        enter(room);
+        ASSERT_EQ(store().getInt(keys::kStage), 2) << number(room);
+        const ShownNode toddler = find("baby_2.json");
+        if (room == ScreenId::Bedroom) {
+            EXPECT_TRUE(shows("baby_2.json"));
+            EXPECT_EQ(toddler.animation, "2_Phase_Sleeping_Continue");
+        } else {
+            EXPECT_FALSE(shows("baby_2.json")) << number(room);
+        }
+    }
+}
+
+TEST_F(TheBaby, GrowsAsTheRoomFadesInAndNotInTheRoomSheLeaves) {
+    enter(ScreenId::Bathroom);
+    store().setInt(keys::kLevel, kToddlerLevel);
+    Level_Number = kToddlerLevel;
+    fadeToScreen(ScreenId::LivingRoom, 1);
+    step(2);
+    EXPECT_EQ(store().getInt(keys::kStage), 2) << "the living room grows her in its first step";
+    EXPECT_TRUE(shows("Baby_Front done.json")) << "the bathroom keeps the newborn it had";
+    waitUntil([&] { return shows("baby_2.json"); }, 0.6);
+    EXPECT_FALSE(shows("Baby_Front done.json"));
 }
 
 TEST_F(TheBaby, ASaveThatLostHerStageTakesItFromHerLevel) {
