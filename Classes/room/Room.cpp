@@ -130,7 +130,8 @@ void Room::DecorationPanel_open() {
 }
 
 bool Room::touchPanel(const Touch& touch) {
-    const bool closes = decorationPanel->isOpen() && Touch_Point.y > kAbovePanel && boundingBox().contains(Touch_Point);
+    // The line is in the room's own units; whether the touch is on the room at all is asked in its parent's.
+    const bool closes = decorationPanel->isOpen() && Touch_Point.y > kAbovePanel && isHit(touch.location);
     if (!closes) return decorationPanel->touch(touch);
     Touch_Method(1);
     decorationPanel->close();
