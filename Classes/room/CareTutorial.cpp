@@ -40,7 +40,9 @@ bool CareTutorial::init() {
     SetTouchWithDuration(1);
     RunningPhase = lesson_.number;
     Particle_Layer = addChild(ParticleSetup::create(), 100);
-    loadSleep();
+    // A lesson replayed while she sleeps could never be played through with her in bed, so she is awake for it. The
+    // room beneath takes its own state back when the replay returns to it.
+    Is_Sleep = false;
     loadTutorialOutfit();
     Create_PlayArea();
     addGuide();

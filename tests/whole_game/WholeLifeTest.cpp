@@ -1,4 +1,5 @@
 // One baby's whole life, by touches alone.
+#include "core/Globals.h"
 #include "core/Keys.h"
 #include "core/Progress.h"
 #include "hud/Hearts.h"
@@ -235,6 +236,25 @@ TEST_F(WholeLife, AReplayOfTheTutorialsReturnsToTheRoomAsItWasLeft) {
     EXPECT_EQ(store().getFloat(keys::kHeartBar), 2 * 6.25F);
     tap("MainLayer_btn_thumb1.png");
     waitForShown("Bath_View_MainIcon_1.png", 1);
+}
+
+TEST_F(WholeLife, TheTutorialsCanBeReplayedToTheirEndWhileSheSleeps) {
+    launch();
+    pressPlay();
+    playTheTutorials("Noor");
+    arrive("Phase_1");
+    walkTo("MainLayer_btn_thumb5.png", "Sleepview");
+    tap(kLamp);
+    wait(2.1);
+
+    tap("common_heart_back.png");
+    wait(1.6);
+    tap("charlayer_education.png");
+    playTheTutorials("");
+    arrive("Sleepview");
+    EXPECT_TRUE(Is_Sleep);
+    EXPECT_TRUE(shows("Sleep_Light-OFF.png"));
+    EXPECT_EQ(audio().musicVolume(), 0);
 }
 
 }  // namespace
