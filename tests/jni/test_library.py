@@ -23,27 +23,32 @@ def java_environment():
     return environment
 
 
+def saved_keys(folder):
+    with contextlib.closing(sqlite3.connect(folder / "save.sqlite")) as saved:
+        return dict(saved.execute("SELECT key, value FROM saved"))
+
+
 class LibraryTest(unittest.TestCase):
-    def run_host(self, *source_folders):
-        """Compiles the folders and runs the host. Returns its lines of output, its log, and the saved keys."""
+    def run_host(self, *source_folders, main="Host"):
+        """Compiles the folders and runs the host. Returns its lines of output, its log, and its data folder."""
         work = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        folders = [HERE.parents[1] / "jni/java", *(HERE / name for name in source_folders)]
+        folders = [HERE.parents[1] / "jni/java", HERE / "support", *(HERE / name for name in source_folders)]
         sources = [file for folder in folders for file in folder.rglob("*.java")]
         subprocess.run(["javac", "-d", work, *sources], check=True)
         options = ["-Xcheck:jni", "-Dfile.encoding=UTF-8", "-Djava.awt.headless=true", f"-Djava.library.path={BUILD}"]
         host = subprocess.run(
-            ["java", *options, "-cp", work, "Host", BUILD / "assets", work],
+            ["java", *options, "-cp", work, main, BUILD / "assets", work],
             env=java_environment(),
             capture_output=True,
             encoding="utf-8",
         )
         self.assertEqual(host.returncode, 0, host.stdout + host.stderr)
         self.assertNotRegex(host.stdout + host.stderr, "WARNING in native method|WARNING: JNI|FATAL")
-        with contextlib.closing(sqlite3.connect(work / "save.sqlite")) as saved:
-            return host.stdout.splitlines(), host.stderr, dict(saved.execute("SELECT key, value FROM saved"))
+        return host.stdout.splitlines(), host.stderr, work
 
     def test_calls_arrive_with_their_arguments_and_the_natives_and_touches_act(self):
-        lines, log, keys = self.run_host("host", "activity")
+        lines, log, work = self.run_host("host", "activity")
+        keys = saved_keys(work)
         self.assertEqual(lines[0], "refused: the engine has not been started")
         self.assertEqual(lines[1:4], ["call_multilang 13", "setTrackerWithTrackingId id-Ж-😀", "hideMore"])
         self.assertEqual([line for line in lines if line.startswith("filled")], SQUEEZE)
