@@ -32,16 +32,6 @@ void warnIfItThrew(JNIEnv& java, const std::string& method) {
     if (clearException(java)) engine::logWarning("the Java method " + method + " threw an exception");
 }
 
-jobject toJavaString(JNIEnv& java, const std::string& text) {
-    const auto length = static_cast<jsize>(text.size());
-    jbyteArray bytes = java.NewByteArray(length);
-    java.SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
-    jclass type = java.FindClass("java/lang/String");
-    jobject made = java.NewObject(type, java.GetMethodID(type, "<init>", "([BLjava/lang/String;)V"), bytes,
-                                  java.NewStringUTF("UTF-8"));
-    return clearException(java) ? nullptr : made;
-}
-
 jvalue toJava(JNIEnv& java, const engine::JavaArgument& argument) {
     if (const auto* flag = std::get_if<bool>(&argument)) return {.z = *flag};
     if (const auto* number = std::get_if<int>(&argument)) return {.i = *number};
@@ -107,6 +97,16 @@ std::string toUtf8(JNIEnv& java, jstring text) {
     std::string result(length, '\0');
     java.GetByteArrayRegion(bytes, 0, length, reinterpret_cast<jbyte*>(result.data()));
     return result;
+}
+
+jstring toJavaString(JNIEnv& java, const std::string& text) {
+    const auto length = static_cast<jsize>(text.size());
+    jbyteArray bytes = java.NewByteArray(length);
+    java.SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
+    jclass type = java.FindClass("java/lang/String");
+    jobject made = java.NewObject(type, java.GetMethodID(type, "<init>", "([BLjava/lang/String;)V"), bytes,
+                                  java.NewStringUTF("UTF-8"));
+    return clearException(java) ? nullptr : static_cast<jstring>(made);
 }
 
 }  // namespace dandrelle::jni

@@ -24,7 +24,11 @@ private:
     JavaVM& machine_;
 };
 
-/// In standard UTF-8, which JNI's own string functions do not speak. Null gives the empty text.
+// In standard UTF-8, which JNI's own string functions do not speak.
+
+/// Null gives the empty text.
 std::string toUtf8(JNIEnv& java, jstring text);
+/// A new local reference, or null when Java could not make it.
+jstring toJavaString(JNIEnv& java, const std::string& text);
 
 }  // namespace dandrelle::jni

@@ -2,10 +2,12 @@
 // java/org/ventrix/lib/VentrixEngine.java, through which a Java host runs the engine.
 #include <jni.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "GameApplication.h"
@@ -23,8 +25,9 @@ namespace {
 using Task = std::function<void()>;
 using Kind = engine::InputEvent::Kind;
 
-/// The library's state. Java may call natives and hand in input on any thread, even from inside a call that the game
-/// made, so those wait here for the start of the next step.
+/// The library's state. Java may call natives, hand in input and write to the store on any thread, even from inside a
+/// call that the game made, so those wait here for the start of the next step. Input and natives from before a start
+/// are stale and dropped; writes are kept, and those still waiting when the game stops are saved with it.
 class Host {
 public:
     explicit Host(JavaVM& machine) : bridge_(machine) {}
@@ -33,13 +36,21 @@ public:
         if (engine_) throw std::logic_error("the engine has already been started");
         options.javaBridge = &bridge_;
         options.sound = engine::Audio::Output::Speakers;
-        takeTasks();
+        dropStaleTasks();
         engine_ = std::make_unique<engine::Engine>(std::move(options));
+        gameThread_ = std::this_thread::get_id();
         resetGlobals();
         engine_->launch(application_ ? std::move(application_) : std::make_unique<GameApplication>());
     }
 
-    void stop() { engine_.reset(); }
+    void stop() {
+        if (!engine_) return;
+        gameThread_ = std::thread::id();
+        for (const Pending& pending : takeTasks()) {
+            if (pending.isWrite) pending.task();
+        }
+        engine_.reset();
+    }
 
     engine::Engine& started() {
         if (!engine_) throw std::logic_error("the engine has not been started");
@@ -48,28 +59,60 @@ public:
 
     void step() {
         engine::Engine& game = started();
-        for (const Task& task : takeTasks()) {
-            task();
+        for (const Pending& pending : takeTasks()) {
+            pending.task();
         }
         game.step();
     }
 
-    void beforeNextStep(Task task) {
-        const std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
+    void beforeNextStep(Task task) { queue({.task = std::move(task), .isWrite = false}); }
+
+    void write(std::string key, engine::Store::Value value) {
+        queue({.task = [this, key = std::move(key), value = std::move(value)] { bridge_.set(key, value); },
+               .isWrite = true});
+    }
+
+    void flush() {
+        queue({.task = [this] { bridge_.flush(); }, .isWrite = true});
+    }
+
+    /// The store belongs to the game's thread: the one that started it, also inside a call that the game made there.
+    const engine::JavaBridge& reader() const {
+        const std::thread::id owner = gameThread_;
+        if (owner == std::thread::id()) throw std::logic_error("the engine has not been started");
+        if (owner != std::this_thread::get_id()) {
+            throw std::logic_error("the store is read on another thread than the one that started the engine");
+        }
+        return bridge_;
     }
 
 private:
-    std::vector<Task> takeTasks() {
+    struct Pending {
+        Task task;
+        bool isWrite;
+    };
+
+    void queue(Pending pending) {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(pending));
+    }
+
+    std::vector<Pending> takeTasks() {
         const std::lock_guard lock(mutex_);
         return std::exchange(tasks_, {});
+    }
+
+    void dropStaleTasks() {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(tasks_, [](const Pending& pending) { return !pending.isWrite; });
     }
 
     JniBridge bridge_;
     std::unique_ptr<GameApplication> application_ = std::make_unique<GameApplication>();
     std::unique_ptr<engine::Engine> engine_;
+    std::atomic<std::thread::id> gameThread_;
     std::mutex mutex_;
-    std::vector<Task> tasks_;
+    std::vector<Pending> tasks_;
 };
 
 /// Never destroyed: when a process exits, the virtual machine may be gone before the library's statics.
@@ -182,6 +225,44 @@ JNIEXPORT void Java_org_ventrix_lib_VentrixEngine_backspace(JNIEnv*, jclass) {
 
 JNIEXPORT void Java_org_ventrix_lib_VentrixEngine_enter(JNIEnv*, jclass) {
     post({Kind::Enter});
+}
+
+// The store, which the host shares with the game
+
+JNIEXPORT jboolean Java_org_ventrix_lib_VentrixEngine_getBool(JNIEnv* java, jclass, jstring key) {
+    return guarded(java, [&] { return static_cast<jboolean>(host->reader().getBool(toUtf8(*java, key))); });
+}
+
+JNIEXPORT jint Java_org_ventrix_lib_VentrixEngine_getInt(JNIEnv* java, jclass, jstring key) {
+    return guarded(java, [&] { return host->reader().getInt(toUtf8(*java, key)); });
+}
+
+JNIEXPORT jfloat Java_org_ventrix_lib_VentrixEngine_getFloat(JNIEnv* java, jclass, jstring key) {
+    return guarded(java, [&] { return host->reader().getFloat(toUtf8(*java, key)); });
+}
+
+JNIEXPORT jstring Java_org_ventrix_lib_VentrixEngine_getString(JNIEnv* java, jclass, jstring key) {
+    return guarded(java, [&] { return toJavaString(*java, host->reader().getString(toUtf8(*java, key))); });
+}
+
+JNIEXPORT void Java_org_ventrix_lib_VentrixEngine_setBool(JNIEnv* java, jclass, jstring key, jboolean value) {
+    host->write(toUtf8(*java, key), value != JNI_FALSE);
+}
+
+JNIEXPORT void Java_org_ventrix_lib_VentrixEngine_setInt(JNIEnv* java, jclass, jstring key, jint value) {
+    host->write(toUtf8(*java, key), value);
+}
+
+JNIEXPORT void Java_org_ventrix_lib_VentrixEngine_setFloat(JNIEnv* java, jclass, jstring key, jfloat value) {
+    host->write(toUtf8(*java, key), value);
+}
+
+JNIEXPORT void Java_org_ventrix_lib_VentrixEngine_setString(JNIEnv* java, jclass, jstring key, jstring value) {
+    host->write(toUtf8(*java, key), toUtf8(*java, value));
+}
+
+JNIEXPORT void Java_org_ventrix_lib_VentrixEngine_flush(JNIEnv*, jclass) {
+    host->flush();
 }
 
 }  // extern "C"

@@ -65,6 +65,28 @@ class LibraryTest(unittest.TestCase):
         self.assertIn("Failed to find static method of setTrackerWithTrackingId", log)
         self.assertNotIn("hideMore", log)
 
+    def test_the_host_shares_the_store_and_its_banner_squeezes_the_replayed_tutorial(self):
+        lines, _, work = self.run_host("store", main="StoreHost")
+        self.assertEqual(
+            lines,
+            [
+                "before the step: 0",
+                "HostFlag: true 0 0.0 ''",
+                "HostCount: false -7 0.0 ''",
+                "HostRatio: false 0 0.25 ''",
+                "HostNote: false 0 0.0 'Zoë 😀'",
+                "refused: the store is read on another thread than the one that started the engine",
+                "filled rows in the room: 1280",
+                # Three quarters of 1280, and the three rows by which her floor reaches below the scene.
+                "filled rows in the tutorial: 963",
+            ],
+        )
+        later = {"HostFlushed", "HostUnflushed", "HostAtStop"}
+        self.assertEqual(saved_keys(work / "killed").keys() & later, {"HostFlushed"})
+        keys = saved_keys(work)
+        self.assertEqual(keys.keys() & later, later)
+        self.assertEqual((keys["AdView"], keys["isAdLoaded"], keys["AdScaleRatio"]), (1, 1, 0.75))
+
 
 if __name__ == "__main__":
     unittest.main()
