@@ -4,6 +4,8 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <string_view>
+
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -12,6 +14,35 @@ namespace {
 constexpr const char* kStockFamilies =
     "Quicksand,Comfortaa,Noto Sans,Noto Sans Arabic,Noto Sans Devanagari,Noto Sans Thai,Noto Sans Hebrew,"
     "WenQuanYi Micro Hei";
+
+/// A script that the stock families set badly, known by the language that Pango gives a run of its letters, and the
+/// family that goes before all others for such a run. The run's spaces and punctuation go with it, so that a sentence
+/// keeps one face.
+struct ScriptFamily {
+    const char* language;
+    const char* family;
+};
+
+constexpr ScriptFamily kScriptFamilies[] = {
+    {"ru", "Andika"},            // Comfortaa's Cyrillic draws т, д and и like m, g and u
+    {"ko", "NanumBarunGothic"},  // the Chinese font's Hangul is spaced unevenly
+};
+
+/// Pango gives a run its script's own language only where the context's language is not written in that script, and to
+/// Pango the C locale's language is written in every script. English is written in Latin alone, so the runs of every
+/// other script are known by their own language whatever the machine's locale.
+constexpr const char* kContextLanguage = "en";
+
+void putScriptFamilyFirst(FcPattern* pattern, gpointer /*data*/) {
+    FcChar8* language = nullptr;
+    if (FcPatternGetString(pattern, FC_LANG, 0, &language) != FcResultMatch) return;
+    for (const ScriptFamily& script : kScriptFamilies) {
+        if (reinterpret_cast<const char*>(language) != std::string_view(script.language)) continue;
+        FcValue family{.type = FcTypeString, .u = {.s = reinterpret_cast<const FcChar8*>(script.family)}};
+        FcPatternAdd(pattern, FC_FAMILY, family, FcFalse);
+        return;
+    }
+}
 
 }  // namespace
 
@@ -28,6 +59,8 @@ Fonts::Fonts() : map_(pango_cairo_font_map_new()), context_(pango_font_map_creat
     pango_cairo_context_set_font_options(context_.get(), options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(context_.get(), FALSE);
+    pango_context_set_language(context_.get(), pango_language_from_string(kContextLanguage));
+    pango_fc_font_map_set_default_substitute(PANGO_FC_FONT_MAP(map_.get()), putScriptFamilyFirst, nullptr, nullptr);
 }
 
 GObjectPtr<PangoLayout> Fonts::newLayout(const std::string& font) {

@@ -25,7 +25,8 @@ public:
     static Fonts& shared();
 
     /// An empty layout in the font file of this name among the assets. Any other name, and any letter that the font
-    /// lacks, gets the stock fonts, so that text measures the same whatever else a machine has installed.
+    /// lacks, gets the stock fonts, so that text measures the same whatever else a machine has installed. Cyrillic and
+    /// Hangul get stock fonts of their own even where the font has letters for them.
     GObjectPtr<PangoLayout> newLayout(const std::string& font);
 
 private:
