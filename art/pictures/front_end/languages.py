@@ -15,8 +15,9 @@ class Script(NamedTuple):
 
 
 LATIN = Script("Quicksand")
-CYRILLIC = Script("Comfortaa", 0.018)
+CYRILLIC = Script("Andika", 0.018)
 EAST_ASIAN = Script("WenQuanYi Micro Hei", 0, (k.ROSE, k.PURPLE, k.BLUE))
+HANGUL = EAST_ASIAN._replace(font="NanumBarunGothic", plump=0.02)
 ARABIC = Script("Noto Sans Arabic", 0.008, k.ROSE)
 DEVANAGARI = Script("Noto Sans Devanagari", 0.004, k.ROSE)
 
@@ -36,7 +37,7 @@ LANGUAGES = (
     Language("German", "Deutsch", LATIN, ("Liebe", "kleine", "Dandrelle")),
     Language("Spanish", "Español", LATIN, ("Querida", "pequeña", "Dandrelle")),
     Language("Russian", "Русский", CYRILLIC, ("Милая", "малышка", "Дандрель"), 68),
-    Language("Korean", "한국어", EAST_ASIAN, ("사랑스러운", "꼬마", "댄드렐"), 96),
+    Language("Korean", "한국어", HANGUL, ("사랑스러운", "꼬마", "댄드렐"), 96),
     Language("Japanese", "日本語", EAST_ASIAN, ("かわいい", "ちいさな", "ダンドレル"), 76),
     Language("Dutch", "Nederlands", LATIN, ("Lieve", "kleine", "Dandrelle")),
     Language("Arabic", "العربية", ARABIC, ("عزيزتي", "الصغيرة", "داندريل"), 88),
@@ -69,7 +70,7 @@ def logo(words, script=LATIN, name_size=80):
 
 def language_button(language, color):
     """A speech bubble with the language's own name, 300 by 240."""
-    size = 72 if language.script in (EAST_ASIAN, ARABIC, DEVANAGARI) else min(56, 440 // len(language.own_name))
+    size = min(56, 440 // len(language.own_name)) if language.script in (LATIN, CYRILLIC) else 72
     outline = ("M64 14H236A56 56 0 0 1 292 70V136A56 56 0 0 1 236 192H126Q96 222 58 228Q74 210 72 192H64"
                "A56 56 0 0 1 8 136V70A56 56 0 0 1 64 14Z")
     return (k.place(k.path(outline, k.INK, flat=True, opacity=0.15), 0, 9)
