@@ -83,8 +83,10 @@ bool Eating_View::onTouchesBegan(const Touch& touch) {
     if (isShopOpen() || Is_CharLayerOpen || is_levelupgrade) return true;
     if (touchPanel(touch) || dish_->touchArrows(touch)) return true;
 
-    touchIsForPlates_ = true;
-    if (const std::optional<int> slot = dish_->foodAt(touch)) pickUpFood(*slot);
+    // The hearts fall in front of the plates, and a tap that takes one is meant for it alone.
+    touchIsForPlates_ = !Hud_Layer->tookHeart();
+    const std::optional<int> slot = touchIsForPlates_ ? dish_->foodAt(touch) : std::nullopt;
+    if (slot) pickUpFood(*slot);
     touchBubble();
     return true;
 }

@@ -96,6 +96,7 @@ void MainPanel_Layer::Show_StagePicture(Stage stage) {
 
 bool MainPanel_Layer::onTouchesBegan(const Touch& /*touch*/) {
     const bool cardWasOpen = Is_CharLayerOpen;
+    tookHeart_ = false;
     if (!ignoresTouches()) cardWasOpen ? touchCard() : touchControls();
     // The touch that closes the card must not also hit what the card was hiding.
     touchListener().swallows = cardWasOpen && !Is_CharLayerOpen;
@@ -137,7 +138,8 @@ void MainPanel_Layer::touchControls() {
     }
     if (isTouched(drawer_->decorateButton()) && !drawer_->isBusy()) decorate();
 
-    if (collectHeartAt(*this, Touch_Point)) {
+    tookHeart_ = collectHeartAt(*this, Touch_Point);
+    if (tookHeart_) {
         heartBar_->addHeart();
         scheduleOnce(&MainPanel_Layer::next_lvl, 3);
     } else {

@@ -35,6 +35,8 @@ public:
     void CharLayer_Close();
     /// Reveals a growth stage on her card.
     void Show_StagePicture(Stage stage);
+    /// Whether the touch that is down has collected a heart. The screen beneath gets that touch as well.
+    bool tookHeart() const { return tookHeart_; }
 
     /// Drains the needs and sets the wish. It runs before the update of the screen beneath.
     void update(float seconds) override;
@@ -65,6 +67,7 @@ private:
     Ptr<CharacterLayer> card_;
     /// Kept while the tutorials are replayed over this HUD's room.
     std::optional<RoomBookmark> bookmark_;
+    bool tookHeart_ = false;
 };
 
 }  // namespace dandrelle

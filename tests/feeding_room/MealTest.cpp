@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/Globals.h"
 #include "hud/Hearts.h"
 #include "tests/feeding_room/FeedingRoomTest.h"
@@ -87,6 +89,34 @@ TEST_F(MealTest, CollectingTheHeartLeavesThePlateBehindItAlone) {
     tap(kHeartPicture);
     EXPECT_FALSE(isShopOpen());
     EXPECT_GT(store().getFloat(keys::kHeartBar), 0);
+}
+
+TEST_F(MealTest, WhereverTheHeartIsOverAPlateATapTakesOnlyTheHeart) {
+    setNeeds(60, 0, 60, 60);
+    enterWithFoods(4);
+    float heartBar = 0;
+    // Where each heart is tapped, from its bottom edge up. The plate behind it holds a food the first two times, then
+    // a cart. As it pulses, the heart reaches far up that plate.
+    for (const float height : {0.95F, 0.6F, 0.95F}) {
+        SCOPED_TRACE(height);
+        feed(1);
+        const Names table = onTheTable();
+        const Rect heart = findAll(kHeartPicture).back().box;
+        const float towardsTheMiddle = std::clamp(plate(2).x, heart.x + 10, heart.x + heart.width - 10);
+        const Vec2 point{towardsTheMiddle, heart.y + height * heart.height};
+        ASSERT_TRUE(std::ranges::any_of(findAll("Eating_view_BluePlate.png"),
+                                        [&](const ShownNode& plate) { return plate.box.contains(point); }));
+
+        press(point);
+        EXPECT_EQ(onTheTable(), table);
+        release(point);
+        wait(0.5);
+        EXPECT_FALSE(isShopOpen());
+        EXPECT_EQ(store().getFloat(keys::kHeartBar), heartBar += 6.25F);
+    }
+    tap(plate(2));
+    wait(0.5);
+    EXPECT_TRUE(isShopOpen()) << "without a heart on it, the cart leads to the shop";
 }
 
 TEST_F(MealTest, TheStripPagesOnePlateAtATimeAndFallsBackWhenFewAreLeft) {
