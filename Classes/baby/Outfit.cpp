@@ -75,6 +75,7 @@ void dress(Baby& baby, const DressingRule& rule) {
             dressGirl(baby);
             break;
     }
+    if (WhichCharacter == Stage::Girl && !rule.crownsGirl) return;
     const bool lentCrown = Set_Dress_Crown == 0 && rule.crownsNewborn && baby.stage() == Stage::Newborn;
     wearCrown(baby, lentCrown ? 1 : Set_Dress_Crown);
 }

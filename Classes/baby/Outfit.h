@@ -13,6 +13,8 @@ struct DressingRule {
     DefaultDress defaultDress = DefaultDress::Kept;
     /// The newborn wears crown 1 when no other is chosen.
     bool crownsNewborn = false;
+    /// Whether the girl puts her chosen crown on.
+    bool crownsGirl = true;
 };
 
 /// Loads the pieces of the current growth stage from the store into the globals.

@@ -79,7 +79,8 @@ void Phase_1::Create_PlayArea() {
 void Phase_1::addTheBaby() {
     if (!Is_Sleep && WhichCharacter == Stage::Newborn) addPillowShadow(scenery);
     addBaby(WhichCharacter, kBabyPlaces[WhichCharacter]);
-    dress(*Baby_Skeleton, {.defaultDress = DressingRule::DefaultDress::HiddenWithSleeves});
+    // The girl leaves her crown off to play.
+    dress(*Baby_Skeleton, {.defaultDress = DressingRule::DefaultDress::HiddenWithSleeves, .crownsGirl = false});
     wakeOrHideBaby();
     if (Is_Sleep) {
         // Her wish is noted all the same, but starts no moods.

@@ -47,7 +47,8 @@ TEST_F(TheBaby, WearsTheStoredOutfitOfHerStage) {
          {{kDress, 3}, {kShoes, 7}},
          {"Dress_Up/Dress_3/Dress", "Dress_Up/Dress_3/L_Silv", "Dress_Up/Dress_3/R_Silv", "Shoes/L_Shoes/7",
           "Shoes/R_Shoes/7"}},
-        {Stage::Girl, {{kTop, 4}, {kCrown, 9}}, {"Dress_Up/Top/4", "Dress_Up/Bottom/4", "Object/crown/9"}},
+        // In the living room the girl plays without her crown.
+        {Stage::Girl, {{kTop, 4}, {kCrown, 9}}, {"Dress_Up/Top/4", "Dress_Up/Bottom/4"}},
         {Stage::Girl, {{kTop, 5}, {kDress, 2}}, {"Dress_Up/Full/2"}},
         {Stage::Girl, {{kDress, 99}, {kCrown, -1}}, {}},
     };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Format.h"
@@ -96,7 +97,9 @@ TEST_F(DressUp, TheGirlsTopBottomAndDressGoTogetherAndShowInEveryRoom) {
     for (const ScreenId room : {ScreenId::LivingRoom, ScreenId::FeedingRoom, ScreenId::Bathroom, ScreenId::Bedroom,
                                 ScreenId::MiniGameHub, ScreenId::DressUp}) {
         enter(room);
-        EXPECT_THAT(baby().slots, IsSupersetOf({"Dress_Up/Top/3", "Dress_Up/Bottom/5", "Object/crown/1"})) << screen();
+        EXPECT_THAT(baby().slots, IsSupersetOf({"Dress_Up/Top/3", "Dress_Up/Bottom/5"})) << screen();
+        const bool playsWithoutCrown = room == ScreenId::LivingRoom;
+        EXPECT_EQ(std::ranges::count(baby().slots, "Object/crown/1"), playsWithoutCrown ? 0 : 1) << screen();
     }
     choose(clothes[2], 2);
     EXPECT_THAT(girlClothes(), ElementsAre(0, 0, 2));

@@ -8,7 +8,6 @@
 namespace dandrelle {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 
 constexpr const char* kSoap = "Soap_Icon_0.png";
@@ -192,16 +191,19 @@ TEST_F(WholeLife, FromHerNamingThroughLevel30AndBackToTheCradle) {
     struct Age {
         const char* skeleton;
         const char* crownThumbnail;
-        const char* crown;
+        /// What she wears of it in the living room, where the girl plays without hers.
+        std::vector<std::string> crown;
         int until;
     };
-    for (const Age& age : {Age{"Baby_Front done.json", "DressUp_Char1_3_2.png", "Object/crown/2", kToddlerLevel},
-                           Age{"baby_2.json", "DressUp_Char2_3_3.png", "Object/crown/3", kGirlLevel},
-                           Age{"Girl.json", "DressUp_Char3_5_4.png", "Object/crown/4", kLastLevel}}) {
+    for (const Age& age : {Age{"Baby_Front done.json", "DressUp_Char1_3_2.png", {"Object/crown/2"}, kToddlerLevel},
+                           Age{"baby_2.json", "DressUp_Char2_3_3.png", {"Object/crown/3"}, kGirlLevel},
+                           Age{"Girl.json", "DressUp_Char3_5_4.png", {}, kLastLevel}}) {
         ASSERT_TRUE(shows(age.skeleton));
         careForHerEverywhere(age.crownThumbnail);
         comeBackTomorrow();
-        EXPECT_THAT(find(age.skeleton).slots, Contains(age.crown));
+        std::vector<std::string> crowns = find(age.skeleton).slots;
+        std::erase_if(crowns, [](const std::string& slot) { return !slot.starts_with("Object/crown/"); });
+        EXPECT_EQ(crowns, age.crown);
         playUntilLevel(age.until);
     }
 
