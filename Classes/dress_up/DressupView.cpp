@@ -111,7 +111,8 @@ void DressupView::addTheBaby() {
 
 void DressupView::addPanel() {
     auto panel = std::make_unique<TrayPanel>(*this, *this, dressUpCategories(WhichCharacter), kTray, kManners);
-    panel->itemPager().hidePreviousArrow();
+    itemPager_ = &panel->itemPager();
+    itemPager_->hidePreviousArrow();
     CategoryPanel = panel->tray().shared_from_this();
     decorationPanel = std::move(panel);
 }
@@ -172,6 +173,11 @@ void DressupView::takePhoto() {
 }
 
 // Choices
+
+// The first category looks again as it did when the room opened.
+void DressupView::categoryChosen(const DecorationCategory& category) {
+    if (&category == &dressUpCategories(WhichCharacter).front()) itemPager_->hidePreviousArrow();
+}
 
 int DressupView::itemInUse(const DecorationCategory& category) const {
     return chosenItem(category.key);

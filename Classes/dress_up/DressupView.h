@@ -26,6 +26,7 @@ private:
     void playWithToy();
     void takePhoto();
 
+    void categoryChosen(const DecorationCategory& category) override;
     int itemInUse(const DecorationCategory& category) const override;
     void putIn(const DecorationCategory& category, int item) override;
     void takeOut(const DecorationCategory& category) override;
@@ -41,6 +42,8 @@ private:
     /// Shown only in the photo.
     Ptr<Sprite> RoomTitle;
     Ptr<Node> CategoryPanel;
+    /// On the decoration panel, which lives as long as the room.
+    Pager* itemPager_ = nullptr;
     Ptr<PhotoPopup> photoPopup_;
 };
 

@@ -39,6 +39,17 @@ protected:
         return {store().getInt(keys::kTop), store().getInt(keys::kBottom), store().getInt(keys::kDress)};
     }
 
+    /// Of the previous and the next arrow of the thumbnails; 0 when one does not show.
+    std::pair<int, int> itemArrows() const {
+        const auto opacityOf = [this](const char* picture) {
+            for (const ShownNode& arrow : findAll(picture)) {
+                if (arrow.box.centre().y > 90 && arrow.box.centre().y < 280) return arrow.opacity;
+            }
+            return 0;
+        };
+        return {opacityOf("View1_Pre.png"), opacityOf("View1_Next.png")};
+    }
+
     void takePhoto() {
         tap("DressUp_camera.png");
         wait(0.5);
@@ -81,6 +92,24 @@ TEST_F(DressUp, EachPacifierIsPutAwayAfterItsOwnTime) {
     wait(0.3);
     EXPECT_THAT(baby().slots, Not(Contains(HasSubstr("pacifire"))));
     EXPECT_EQ(store().getInt(keys::kPacifier), 0);
+}
+
+TEST_F(DressUp, HerFirstCategoryLooksAsItDidOnEntryWhenChosenAgain) {
+    using Arrows = std::pair<int, int>;
+    for (const Stage stage : {Stage::Newborn, Stage::Girl}) {
+        SCOPED_TRACE(testing::Message() << "stage " << number(stage));
+        growTo(stage);
+        enter(ScreenId::DressUp);
+        const auto& categories = dressUpCategories(stage);
+        EXPECT_EQ(itemArrows(), Arrows(0, kOpaque));
+        chooseItem(getFormatedString(categories[0].thumbnail, 6));
+        EXPECT_EQ(itemArrows(), Arrows(kOpaque, kDimmed));
+
+        chooseCategory(categories[1].icon);
+        EXPECT_EQ(itemArrows(), Arrows(kDimmed, kOpaque));
+        chooseCategory(categories[0].icon);
+        EXPECT_EQ(itemArrows(), Arrows(0, kOpaque));
+    }
 }
 
 TEST_F(DressUp, TheGirlsTopBottomAndDressGoTogetherAndShowInEveryRoom) {
