@@ -90,21 +90,22 @@ void Bath_View::addTools() {
                     *Particle_Layer, narrator()};
     Towel_Rod = fittings.Towel_Rod;
 
-    // They blink to show that they can be picked up.
+    // They blink to show that they can be picked up. The brush's foam goes on her before the towel's drops, which
+    // are drawn over it.
     soap_.emplace(bath, kWashing, lather_).holder().runAction(blinkEvery(7));
     shower_.emplace(bath, kWashing, lather_).holder().runAction(blinkEvery(6));
-    towel_.emplace(bath).holder().runAction(blinkEvery(5));
-    Towel_Rod->runAction(blinkEvery(5));
     brush_.emplace(bath).holder().runAction(blinkEvery(4));
     for (const auto& part : fittings.brushGlass) {
         part->runAction(blinkEvery(4));
     }
+    towel_.emplace(bath).holder().runAction(blinkEvery(5));
+    Towel_Rod->runAction(blinkEvery(5));
 }
 
 void Bath_View::onGrown() {
     lather_.showOn(*Baby_Skeleton);
-    towel_->attach();
     brush_->attach();
+    towel_->attach();
 }
 
 // Here the greeting gives way to the first instruction.
