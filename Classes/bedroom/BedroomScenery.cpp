@@ -4,7 +4,7 @@
 
 namespace dandrelle {
 
-void addBedroom(Scenery& scenery, int z) {
+void addBedroom(Scenery& scenery, int z, const std::function<void()>& putHerInBed) {
     using namespace keys;
     // clang-format off
     scenery.add({.picture = "Sleepview_useitem4_%d.png", .key = kBedroomFloor, .at = {384, 228}, .z = z, .scale = {1, 1.6F}});
@@ -15,6 +15,7 @@ void addBedroom(Scenery& scenery, int z) {
     scenery.add({.picture = "Sleepview_useitem9_%d.png", .key = kBedroomPillow, .at = {387, 522}, .z = z});
     scenery.add({.picture = "Sleepview_useitem2_%d.png", .key = kBedroomBlanket, .at = {382, 317}, .z = z + 1});
     scenery.add({.picture = "Sleepview_useitem7_%d.png", .key = kBedroomToys, .at = {542, 504}, .z = z + 1});
+    putHerInBed();
     scenery.add({.picture = "Sleepview_useitemBack1_%d.png", .key = kBedroomBed, .at = {382, 273}, .z = z + 1});
     scenery.add({.picture = "Sleepview_useitem5_%d.png", .key = kBedroomFrame, .at = {577, 885}, .z = z});
 }

@@ -3,6 +3,7 @@
 #include "baby/Outfit.h"
 #include "bedroom/BedroomScenery.h"
 #include "core/Globals.h"
+#include "core/Progress.h"
 #include "room/Praise.h"
 #include "room/TwoStripPanel.h"
 
@@ -37,8 +38,10 @@ constexpr std::string_view kWaking = "2_Phase_Wake_Up";
 Sleepview::Sleepview() : Room(kPlan) {}
 
 void Sleepview::Create_PlayArea() {
-    addBedroom(scenery, kRoomZ);
-    addThoughtBubble();
+    addBedroom(scenery, kRoomZ, [this] {
+        addTheBaby();
+        addThoughtBubble();
+    });
     lamp_.emplace(scenery, kRoomZ + 1, 1.3F);
     tuckHerIn();
     decorationPanel = std::make_unique<TwoStripPanel>(*this, *this, bedroomCategories(),
@@ -46,9 +49,12 @@ void Sleepview::Create_PlayArea() {
     sparkle_ = Sparkle::addTo(*this);
 }
 
-void Sleepview::tuckHerIn() {
+void Sleepview::addTheBaby() {
     addBaby(WhichCharacter, kBabyPlaces[WhichCharacter]);
     dress(*Baby_Skeleton, {.crownsNewborn = true});
+}
+
+void Sleepview::tuckHerIn() {
     if (Is_Sleep) {
         lamp_->darken();
         Baby_Skeleton->loop(kSleeping);
@@ -96,6 +102,7 @@ void Sleepview::switchLamp() {
     if (Is_Sleep) {
         lamp_->wake(*Baby_Skeleton, *moodMachine);
         Think_Popup->openAfter(1);
+        keepRest();
     } else {
         lamp_->putToSleep(*Baby_Skeleton, *moodMachine);
         Think_Popup->cancelOpening();
@@ -103,6 +110,19 @@ void Sleepview::switchLamp() {
     }
     store().setBool(keys::kAsleep, Is_Sleep);
     store().flush();
+}
+
+// Her rest stays as it was when she woke.
+void Sleepview::keepRest() {
+    Gauge& rest = Hud_Layer->Need_Bar(RoomNumber::Bedroom);
+    rest.stopAllActions();
+    store().setFloat(needKey(RoomNumber::Bedroom), rest.percent());
+}
+
+void Sleepview::leaveForWish() {
+    Room::leaveForWish();
+    // The cover switches input on as it is laid, so the lock comes after it.
+    Touch_Method(1);
 }
 
 void Sleepview::putIn(const DecorationCategory& category, int item) {

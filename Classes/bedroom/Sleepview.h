@@ -19,12 +19,16 @@ public:
 
 private:
     void Create_PlayArea() override;
+    void addTheBaby();
+    /// Awake or asleep, as she was left.
     void tuckHerIn();
     void layGrownBaby() override;
 
     bool onTouchesBegan(const Touch& touch) override;
     void switchLamp();
+    void keepRest();
     void stirWhenRested();
+    void leaveForWish() override;
 
     void putIn(const DecorationCategory& category, int item) override;
     void categoryChosen(const DecorationCategory& category) override;

@@ -27,9 +27,8 @@ bool Sleepview_Tutorial::init() {
     hints_ = addChild(HintAnimation::create(), 50);
     WhichLevelPopup = RoomNumber::Bedroom;
 
-    addBedroom(scenery, kRoomZ);
+    addBedroom(scenery, kRoomZ, [this] { addBabyInBed(); });
     lamp_.emplace(scenery, kRoomZ + 1, 1.25F);
-    addBabyInBed();
     Tutorial_Panel =
         TutorialPanel::addTo(*this, kPanel, ZuqMultiLanguageString("Tap the lamp to switch off the light."));
     Tutorial_Panel->voice().say("Tap the lamp to switch off the light.mp3");
@@ -50,9 +49,11 @@ void Sleepview_Tutorial::addBabyInBed() {
 
 bool Sleepview_Tutorial::onTouchesBegan(const Touch& touch) {
     const Sprite& nextButton = Tutorial_Panel->nextButton();
+    Sprite& skipButton = Tutorial_Panel->skipButton();
     if (nextButton.isHit(touch.location) && !nextButton.isBusy()) {
         next();
-    } else if (touchSkip(touch)) {
+    } else if (!skipButton.isBusy() && touchSkip(touch)) {
+        keepBusy(skipButton, 1);
         return true;
     }
     touchToy(scenery, touch);

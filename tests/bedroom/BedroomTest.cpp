@@ -80,6 +80,18 @@ TEST_F(Bedroom, HerBubbleOpensASecondAfterWakingHoweverShortTheNap) {
     EXPECT_NEAR(waitForShown(kBubble), 1, 0.1);
 }
 
+TEST_F(Bedroom, HerBubbleLocksTheRoomUntilItLeadsToHerWish) {
+    setNeeds(90, 10, 90, 90);
+    enter(ScreenId::Bedroom);
+    waitForShown(kBubble);
+    wait(0.5);
+    tap(kBubble);
+    EXPECT_TRUE(isLocked());
+    wait(0.5);
+    back();
+    EXPECT_NEAR(waitForScreen("Eating_View"), 0.5, 0.05);
+}
+
 TEST_F(Bedroom, WakingHerLeavesSwitchedOffMusicOff) {
     enter(ScreenId::Bedroom);
     music = 0;
