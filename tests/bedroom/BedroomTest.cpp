@@ -63,6 +63,18 @@ TEST_F(Bedroom, SheSleepsOnOverARestartAndStirsOnceWhenRested) {
     EXPECT_EQ(baby().animation, "2_Phase_Sleeping_Continue");
 }
 
+TEST_F(Bedroom, WokenByThePlayerSheKeepsTheRestSheHad) {
+    setNeeds(50, 50, 50, 50);
+    enter(ScreenId::Bedroom);
+    tap(kLamp);
+    wait(5);
+    tap(kLamp);
+    const float rest = store().getFloat("Levelprogress5");
+    EXPECT_GT(rest, 60);
+    restart();
+    EXPECT_EQ(store().getFloat("Levelprogress5"), rest);
+}
+
 TEST_F(Bedroom, RestedBeforeThePlayersEyesSheStaysAwakeForAWhile) {
     setNeeds(50, 50, 50, 90);
     enter(ScreenId::Bedroom);
