@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::uint32_t kOpaqueBlack = 0xff000000;
 constexpr std::uint32_t kOpaqueWhite = 0xffffffff;
+/// Beside or above the picture when the window has another shape: a dusky plum, quieter than anything in the game.
+constexpr Color kBars{74, 58, 85};
 
 Bitmap filled(int width, int height, std::uint32_t pixel) {
     Bitmap bitmap(width, height);
@@ -74,12 +76,16 @@ Renderer::~Renderer() = default;
 
 void Renderer::drawFrame(Node* root, Size view) {
     SDL_Renderer* device = surface_.device().get();
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(device, &width, &height);
-    SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
+    const Rect picture = surface_.picturePixels();
+    const SDL_Rect box{static_cast<int>(picture.x), static_cast<int>(picture.y), static_cast<int>(picture.width),
+                       static_cast<int>(picture.height)};
+    // Clearing ignores the viewport, which then keeps the tree off the bars.
+    SDL_SetRenderDrawColor(device, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(device);
-    drawTree(root, view, sizeOf(width, height));
+    SDL_RenderSetViewport(device, &box);
+    SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
+    SDL_RenderFillRect(device, nullptr);
+    drawTree(root, view, {picture.width, picture.height});
     SDL_RenderPresent(device);
 }
 

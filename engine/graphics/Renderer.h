@@ -45,7 +45,8 @@ public:
     Renderer(Surface& surface, TextureCache& cache);
     ~Renderer();
 
-    /// Shows the tree on the surface, with the space from the origin to `view` stretched over it. Null shows black.
+    /// Shows the tree on the surface's picture, with the space from the origin to `view` stretched over it, and plain
+    /// bars beside or above it. Without a tree the picture is black.
     void drawFrame(Node* root, Size view);
     /// The same picture over black, in memory.
     Bitmap screenshot(Node* root, Size view, int width = kScreenshotWidth, int height = kScreenshotHeight);

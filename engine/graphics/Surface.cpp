@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -20,12 +21,26 @@ bool fellBackOnBlindDriver() {
     return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
 
+Size sizeOf(int width, int height) {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 Size largestThatFits(float shape) {
     constexpr int kTitleBarHeight = 64;
     SDL_Rect screen{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &screen);
     const float height = std::min(static_cast<float>(screen.h - kTitleBarHeight), static_cast<float>(screen.w) / shape);
     return {height * shape, height};
+}
+
+/// A window less than a unit off the shape, as whole units make it, is the picture itself, with no bar a unit thin.
+Rect middleOfShape(Size window, float shape) {
+    const float widthAtFullHeight = window.height * shape;
+    if (std::abs(widthAtFullHeight - window.width) < 1) return {0, 0, window.width, window.height};
+    const Size picture = widthAtFullHeight < window.width ? Size{std::round(widthAtFullHeight), window.height}
+                                                          : Size{window.width, std::round(window.width / shape)};
+    return {std::floor((window.width - picture.width) / 2), std::floor((window.height - picture.height) / 2),
+            picture.width, picture.height};
 }
 
 void requestAttributes(const ContextAttributes& attributes) {
@@ -52,7 +67,7 @@ Surface::VideoSystem::~VideoSystem() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Surface::Surface(const SurfaceOptions& options) : video_(options.offscreen) {
+Surface::Surface(const SurfaceOptions& options) : video_(options.offscreen), shape_(options.shape) {
     requestAttributes(options.attributes);
     const Size wanted = options.size.width > 0 ? options.size : largestThatFits(options.shape);
     const Uint32 kind = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -74,7 +89,18 @@ Size Surface::size() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window(), &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    return sizeOf(width, height);
+}
+
+Rect Surface::picture() const {
+    return middleOfShape(size(), shape_);
+}
+
+Rect Surface::picturePixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(device_.get(), &width, &height);
+    return middleOfShape(sizeOf(width, height), shape_);
 }
 
 }  // namespace engine

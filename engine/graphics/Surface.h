@@ -17,7 +17,7 @@ struct SurfaceOptions {
     bool offscreen = false;
     /// In pixels. When empty, the largest of the shape below that fits the screen.
     Size size{};
-    /// Width over height.
+    /// Width over height, of the window as it opens and of the picture that it shows whatever its shape.
     float shape = 3.f / 5;
     /// Whether presenting a frame waits for the display.
     bool waitsForDisplay = true;
@@ -33,6 +33,11 @@ public:
     SDL_Window* window() const { return window_.get(); }
     /// In the units of mouse events.
     Size size() const;
+    /// Where the game is shown: the largest box of the surface's shape in the middle of the window, in whole units of
+    /// mouse events and, like them, from the window's top left. Plain bars fill the rest.
+    Rect picture() const;
+    /// The same in the device's pixels, of which a dense display has more than units.
+    Rect picturePixels() const;
     /// Whoever makes a texture on it keeps a weak pointer, since the device takes its textures with it.
     const std::shared_ptr<SDL_Renderer>& device() const { return device_; }
 
@@ -45,6 +50,7 @@ private:
     };
 
     VideoSystem video_;
+    float shape_;
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> device_;
 };

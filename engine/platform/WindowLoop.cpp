@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <glm/common.hpp>
 #include <thread>
 #include <utility>
 
@@ -20,12 +21,26 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 using Kind = InputEvent::Kind;
 
-void postTouch(Kind kind, int x, int y) {
-    const Size window = surface().size();
-    const Size design = director().windowSize();
-    const Vec2 share{static_cast<float>(x) / window.width, 1 - static_cast<float>(y) / window.height};
-    dispatcher().post({kind, share * Vec2{design.width, design.height}});
-}
+/// The left button, or the first finger, seen through the picture. A press on a bar is no touch, and neither are its
+/// moves and its end. A touch begun on the picture follows the pointer along the picture's edge when it wanders onto a
+/// bar, and ends there, so that what it holds is let go where it can still be seen.
+class Finger {
+public:
+    void post(Kind kind, int x, int y) {
+        const Rect picture = surface().picture();
+        const Vec2 share{(static_cast<float>(x) - picture.x) / picture.width,
+                         (static_cast<float>(y) - picture.y) / picture.height};
+        if (kind == Kind::Press) isDown_ = share.x >= 0 && share.x < 1 && share.y >= 0 && share.y < 1;
+        if (!isDown_) return;
+        if (kind == Kind::Release) isDown_ = false;
+        const Vec2 onPicture = glm::clamp(share, Vec2{0, 0}, Vec2{1, 1});
+        const Size design = director().windowSize();
+        dispatcher().post({kind, Vec2{onPicture.x, 1 - onPicture.y} * Vec2{design.width, design.height}});
+    }
+
+private:
+    bool isDown_ = false;
+};
 
 void handleKey(const SDL_KeyboardEvent& key) {
     const SDL_Keycode code = key.keysym.sym;
@@ -44,7 +59,7 @@ void followWindowState(Engine& engine) {
 }
 
 /// SDL reports the first finger on a touch screen as the left mouse button.
-void handle(const SDL_Event& event, Engine& engine) {
+void handle(const SDL_Event& event, Engine& engine, Finger& finger) {
     switch (event.type) {
         case SDL_QUIT:
             return director().end();
@@ -53,10 +68,10 @@ void handle(const SDL_Event& event, Engine& engine) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return postTouch(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release, event.button.x,
-                             event.button.y);
+            return finger.post(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release, event.button.x,
+                               event.button.y);
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) postTouch(Kind::Move, event.motion.x, event.motion.y);
+            if (event.motion.state & SDL_BUTTON_LMASK) finger.post(Kind::Move, event.motion.x, event.motion.y);
             return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -102,16 +117,17 @@ void runWindowLoop(Engine& engine) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     StepClock clock;
     FramePacer pacer;
+    Finger finger;
     auto lastFrame = Clock::now();
     while (!director().hasEnded()) {
         SDL_Event event;
         if (engine.isInBackground()) {
-            if (SDL_WaitEvent(&event)) handle(event, engine);
+            if (SDL_WaitEvent(&event)) handle(event, engine, finger);
             lastFrame = Clock::now();
             continue;
         }
         while (SDL_PollEvent(&event)) {
-            handle(event, engine);
+            handle(event, engine, finger);
         }
 
         const auto thisFrame = Clock::now();

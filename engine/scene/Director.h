@@ -25,7 +25,7 @@ public:
 /// The surface that the game is drawn on.
 struct RenderView {
     std::string name;
-    /// Stretched over the whole window, whatever its shape.
+    /// Stretched over the picture in the middle of the window, or over the whole of a screenshot.
     Size designSize;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <arpa/inet.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,11 +8,19 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace dandrelle {
 
@@ -25,13 +34,14 @@ inline bool eventually(const std::function<bool()>& isSo) {
     return true;
 }
 
-/// An X server of its own, as this process's display, with xdotool for its mouse and keys.
+/// An X server of its own, as this process's display, with xdotool for its mouse and keys, and its screen in a file.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
-        std::string command = "exec Xvfb -screen 0 800x564x24 -noreset -displayfd " + std::to_string(ends[1]);
+        std::string command = "exec Xvfb -screen 0 800x564x24 -noreset -fbdir '" + screenFolder_.path().string() +
+                              "' -displayfd " + std::to_string(ends[1]);
         std::string shell = "sh";
         std::string option = "-c";
         const std::array<char*, 4> arguments{shell.data(), option.data(), command.data(), nullptr};
@@ -60,7 +70,31 @@ public:
         return std::system(("xdotool search --name '^Dandrelle$' " + commands + " >/dev/null 2>&1").c_str()) == 0;
     }
 
+    /// What the screen shows now. The server keeps it as an X window dump: a header of big-endian numbers, a colour
+    /// table, and rows of 32 bits a pixel in this machine's order.
+    engine::Bitmap screenshot() const {
+        std::ifstream file(screenFolder_.path() / "Xvfb_screen0", std::ios::binary);
+        const std::vector<char> dump{std::istreambuf_iterator<char>(file), {}};
+        const auto field = [&](int index) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, dump.data() + 4 * index, sizeof value);
+            return static_cast<int>(ntohl(value));
+        };
+        constexpr int kColourEntrySize = 12;
+        const int start = field(0) + field(19) * kColourEntrySize;
+        engine::Bitmap screen(field(4), field(5));
+        for (int y = 0; y < screen.height; ++y) {
+            std::memcpy(&screen.pixels[static_cast<std::size_t>(y) * screen.width], dump.data() + start + y * field(12),
+                        4 * static_cast<std::size_t>(screen.width));
+        }
+        for (std::uint32_t& pixel : screen.pixels) {
+            pixel |= 0xff000000;
+        }
+        return screen;
+    }
+
 private:
+    engine::TemporaryFolder screenFolder_;
     pid_t server_ = 0;
 };
 

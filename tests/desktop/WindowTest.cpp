@@ -8,6 +8,7 @@
 
 #include "TestPaths.h"
 #include "engine/Kit.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Surface.h"
 #include "engine/input/EditBox.h"
 #include "engine/platform/Engine.h"
@@ -32,6 +33,11 @@ struct Diary {
     std::atomic<int> steps = 0;
 };
 
+/// White all over, so that a look at the screen tells the picture from the bars.
+class WhiteLayer final : public Layer {
+    void draw(Renderer& renderer, const Transform& toWorld) override { renderer.fillBox(contentBox(), toWorld, {}); }
+};
+
 /// Writes down all that reaches it, and ends on the back key.
 class Probe final : public Application, public EditBoxDelegate {
 public:
@@ -40,6 +46,7 @@ public:
     bool applicationDidFinishLaunching() override {
         director().setView({.name = "probe", .designSize = {600, 1000}});
         const auto scene = make<Scene>();
+        scene->addChild(make<WhiteLayer>());
         dispatcher().listen(*scene, {noting("press"), noting("move"), noting("release")});
         dispatcher().listen(*scene, KeyListener{[](KeyCode) { director().end(); }});
         scene->runAction(forever(call([this] { ++diary_.steps; })));
@@ -105,6 +112,96 @@ TEST(WindowTest, RealMouseAndKeyEventsArriveInTheDesignSpace) {
     player.wait();
     EXPECT_THAT(diary.entries, testing::ElementsAre("press 60 800", "move 120 600", "release 120 600", "Mia",
                                                     "press 300 900", "release 300 900", "background", "foreground"));
+}
+
+/// A line of the screen from its top left corner, across or down, as runs of the picture (P), the colour of that
+/// corner (B), or anything else (?), each with its length.
+std::string runsAlong(const Bitmap& screen, int at, int length, bool down) {
+    const auto kindAt = [&, corner = screen.at(0, 0)](int step) {
+        const Color seen = down ? screen.at(at, step) : screen.at(step, at);
+        return seen == kWhite ? 'P' : seen == corner ? 'B' : '?';
+    };
+    std::string runs;
+    for (int start = 0, end = 0; start < length; start = end) {
+        while (end < length && kindAt(end) == kindAt(start)) {
+            ++end;
+        }
+        runs += fmt::format("{}{}{}", runs.empty() ? "" : " ", kindAt(start), end - start);
+    }
+    return runs;
+}
+
+/// Waits until the lines through the window's middle, across and down, show those runs, and says what they showed.
+std::string awaitRuns(const VirtualDisplay& display, int width, int height, const std::string& runs) {
+    std::string seen;
+    eventually([&] {
+        const Bitmap screen = display.screenshot();
+        seen = runsAlong(screen, height / 2, width, false) + " / " + runsAlong(screen, width / 2, height, true);
+        return seen == runs;
+    });
+    return seen;
+}
+
+/// A window of another shape than the picture's, what it shows, and the touches that reach the game when the player
+/// taps a bar, drags from a bar onto the picture, and drags from the picture onto a bar.
+struct OtherShape {
+    int width;
+    int height;
+    std::string runs;
+    /// In window points.
+    std::array<int, 2> bar;
+    std::array<int, 4> dragOff;
+    std::vector<std::string> touches;
+};
+
+void resizeAndTouch(const VirtualDisplay& display, const Diary& diary, const std::vector<OtherShape>& shapes) {
+    eventually([&] { return diary.steps > 5; });
+    EXPECT_TRUE(VirtualDisplay::xdotool("windowmove --sync %1 0 0 windowfocus --sync"));
+    EXPECT_EQ(awaitRuns(display, 300, 500, "P300 / P500"), "P300 / P500") << "a window of its shape is all picture";
+    const auto device = [](const std::string& commands) { EXPECT_EQ(std::system(("xdotool " + commands).c_str()), 0); };
+
+    int entries = 0;
+    for (const OtherShape& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{} by {}", shape.width, shape.height));
+        EXPECT_TRUE(VirtualDisplay::xdotool(fmt::format("windowsize --sync %1 {} {}", shape.width, shape.height)));
+        EXPECT_EQ(awaitRuns(display, shape.width, shape.height, shape.runs), shape.runs);
+        EXPECT_NE(display.screenshot().at(0, 0), kBlack) << "the bars have a colour of their own";
+
+        const auto [barX, barY] = shape.bar;
+        const auto [fromX, fromY, toX, toY] = shape.dragOff;
+        device(fmt::format("mousemove {} {} click 1", barX, barY));
+        device(fmt::format("mousemove {} {} mousedown 1 mousemove {} {} mouseup 1", barX, barY, fromX, fromY));
+        device(fmt::format("mousemove {} {} mousedown 1 mousemove {} {} mouseup 1", fromX, fromY, toX, toY));
+        entries += static_cast<int>(shape.touches.size());
+        EXPECT_TRUE(eventually([&] { return diary.count >= entries; }));
+    }
+    device("key Escape");
+}
+
+TEST(WindowTest, ThePictureKeepsItsShapeInTheMiddleOfAnyWindowAndABarTakesNoTouch) {
+    const VirtualDisplay display;
+    const TemporaryFolder folder;
+    Diary diary;
+    Engine engine({.assetDirectory = kAssetDirectory, .dataDirectory = folder.path(), .windowTitle = "Dandrelle"});
+    engine.launch(std::make_unique<Probe>(diary));
+    // Into the design space of 600 by 1000. A touch that leaves the picture keeps to its edge.
+    // clang-format off
+    const std::vector<OtherShape> shapes{
+        {600, 300, "B210 P180 B210 / P300", {100, 150}, {300, 150, 500, 60},
+         {"press 300 500", "move 600 800", "release 600 800"}},
+        {300, 560, "P300 / B30 P500 B30", {150, 10}, {30, 130, 30, 550},
+         {"press 60 800", "move 60 0", "release 60 0"}},
+    };
+    // clang-format on
+
+    const auto player = std::async(std::launch::async, resizeAndTouch, std::cref(display), std::cref(diary), shapes);
+    runWindowLoop(engine);
+    player.wait();
+    std::vector<std::string> touches;
+    for (const OtherShape& shape : shapes) {
+        touches.insert(touches.end(), shape.touches.begin(), shape.touches.end());
+    }
+    EXPECT_EQ(diary.entries, touches);
 }
 
 }  // namespace
