@@ -99,19 +99,30 @@ void actAsThePlayer(const Diary& diary) {
     device("key Escape");
 }
 
-TEST(WindowTest, RealMouseAndKeyEventsArriveInTheDesignSpace) {
-    const VirtualDisplay display;
-    const TemporaryFolder folder;
-    Diary diary;
-    Engine engine({.assetDirectory = kAssetDirectory, .dataDirectory = folder.path(), .windowTitle = "Dandrelle"});
-    engine.launch(std::make_unique<Probe>(diary));
-    ASSERT_EQ(surface().size(), (Size{300, 500}));
+/// A probe in a real window of its own, played from another thread until the player presses Escape.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() { engine_.launch(std::make_unique<Probe>(diary_)); }
 
-    const auto player = std::async(std::launch::async, actAsThePlayer, std::cref(diary));
-    runWindowLoop(engine);
-    player.wait();
-    EXPECT_THAT(diary.entries, testing::ElementsAre("press 60 800", "move 120 600", "release 120 600", "Mia",
-                                                    "press 300 900", "release 300 900", "background", "foreground"));
+    /// Returns all that reached the probe.
+    const std::vector<std::string>& play(const std::function<void()>& player) {
+        const auto playing = std::async(std::launch::async, player);
+        runWindowLoop(engine_);
+        playing.wait();
+        return diary_.entries;
+    }
+
+    const VirtualDisplay display_;
+    const TemporaryFolder folder_;
+    Diary diary_;
+    Engine engine_{{.assetDirectory = kAssetDirectory, .dataDirectory = folder_.path(), .windowTitle = "Dandrelle"}};
+};
+
+TEST_F(WindowTest, RealMouseAndKeyEventsArriveInTheDesignSpace) {
+    ASSERT_EQ(surface().size(), (Size{300, 500}));
+    EXPECT_THAT(play([this] { actAsThePlayer(diary_); }),
+                testing::ElementsAre("press 60 800", "move 120 600", "release 120 600", "Mia", "press 300 900",
+                                     "release 300 900", "background", "foreground"));
 }
 
 /// A line of the screen from its top left corner, across or down, as runs of the picture (P), the colour of that
@@ -178,12 +189,7 @@ void resizeAndTouch(const VirtualDisplay& display, const Diary& diary, const std
     device("key Escape");
 }
 
-TEST(WindowTest, ThePictureKeepsItsShapeInTheMiddleOfAnyWindowAndABarTakesNoTouch) {
-    const VirtualDisplay display;
-    const TemporaryFolder folder;
-    Diary diary;
-    Engine engine({.assetDirectory = kAssetDirectory, .dataDirectory = folder.path(), .windowTitle = "Dandrelle"});
-    engine.launch(std::make_unique<Probe>(diary));
+TEST_F(WindowTest, ThePictureKeepsItsShapeInTheMiddleOfAnyWindowAndABarTakesNoTouch) {
     // Into the design space of 600 by 1000. A touch that leaves the picture keeps to its edge.
     // clang-format off
     const std::vector<OtherShape> shapes{
@@ -193,15 +199,11 @@ TEST(WindowTest, ThePictureKeepsItsShapeInTheMiddleOfAnyWindowAndABarTakesNoTouc
          {"press 60 800", "move 60 0", "release 60 0"}},
     };
     // clang-format on
-
-    const auto player = std::async(std::launch::async, resizeAndTouch, std::cref(display), std::cref(diary), shapes);
-    runWindowLoop(engine);
-    player.wait();
     std::vector<std::string> touches;
     for (const OtherShape& shape : shapes) {
         touches.insert(touches.end(), shape.touches.begin(), shape.touches.end());
     }
-    EXPECT_EQ(diary.entries, touches);
+    EXPECT_EQ(play([&] { resizeAndTouch(display_, diary_, shapes); }), touches);
 }
 
 }  // namespace
