@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <filesystem>
 #include <future>
 
 #include "TestPaths.h"
@@ -204,6 +205,12 @@ TEST_F(WindowTest, ThePictureKeepsItsShapeInTheMiddleOfAnyWindowAndABarTakesNoTo
         touches.insert(touches.end(), shape.touches.begin(), shape.touches.end());
     }
     EXPECT_EQ(play([&] { resizeAndTouch(display_, diary_, shapes); }), touches);
+
+    const std::filesystem::path shot = folder_.path() / "shot.png";
+    ASSERT_TRUE(engine_.saveScreenshot(shot));
+    const Bitmap screenshot = readPng(shot).value();
+    EXPECT_EQ(runsAlong(screenshot, 640, 768, false) + " / " + runsAlong(screenshot, 384, 1280, true), "P768 / P1280")
+        << "a screenshot is the picture alone, whatever the window's shape";
 }
 
 }  // namespace
