@@ -75,17 +75,23 @@ public:
     engine::Bitmap screenshot() const {
         std::ifstream file(screenFolder_.path() / "Xvfb_screen0", std::ios::binary);
         const std::vector<char> dump{std::istreambuf_iterator<char>(file), {}};
-        const auto field = [&](int index) {
+        enum Field { kHeaderSize = 0, kWidth = 4, kHeight = 5, kBytesPerRow = 12, kColours = 19, kFieldCount = 25 };
+        if (dump.size() < 4 * kFieldCount) throw std::runtime_error("the screen has not been written");
+        const auto field = [&](Field index) {
             std::uint32_t value = 0;
             std::memcpy(&value, dump.data() + 4 * index, sizeof value);
-            return static_cast<int>(ntohl(value));
+            return static_cast<std::size_t>(ntohl(value));
         };
-        constexpr int kColourEntrySize = 12;
-        const int start = field(0) + field(19) * kColourEntrySize;
-        engine::Bitmap screen(field(4), field(5));
+        constexpr int kColourSize = 12;
+        const std::size_t start = field(kHeaderSize) + field(kColours) * kColourSize;
+        const std::size_t bytesPerRow = field(kBytesPerRow);
+        engine::Bitmap screen(static_cast<int>(field(kWidth)), static_cast<int>(field(kHeight)));
+        if (dump.size() < start + field(kHeight) * bytesPerRow) {
+            throw std::runtime_error("the screen is cut short");
+        }
         for (int y = 0; y < screen.height; ++y) {
-            std::memcpy(&screen.pixels[static_cast<std::size_t>(y) * screen.width], dump.data() + start + y * field(12),
-                        4 * static_cast<std::size_t>(screen.width));
+            std::memcpy(&screen.pixels[static_cast<std::size_t>(y) * screen.width],
+                        dump.data() + start + y * bytesPerRow, 4 * static_cast<std::size_t>(screen.width));
         }
         for (std::uint32_t& pixel : screen.pixels) {
             pixel |= 0xff000000;
