@@ -125,6 +125,14 @@ void CharacterLayer::edit_create() {
 }
 
 CharacterLayer::Request CharacterLayer::touchNameBox(Vec2 point) {
+    // The box comes first: its close button hangs over the left end of the text.
+    if (nameBox_->boundingBox().contains(point)) {
+        logDebug("keyboard open");
+        keepBusy(*pause_, kLongPause);
+        TapButtonSound();
+        nameBox_->OpenKeyboard();
+        return Request::AwaitTyping;
+    }
     if (nameBox_->closeButton().isHit(parent()->toWorld(point))) {
         logDebug("keyboard close");
         keepBusy(*pause_, kShortPause);
@@ -132,12 +140,6 @@ CharacterLayer::Request CharacterLayer::touchNameBox(Vec2 point) {
         nameBox_->confirm();
         nameBox_->dismiss();
         showName();
-    } else if (nameBox_->boundingBox().contains(point)) {
-        logDebug("keyboard open");
-        keepBusy(*pause_, kLongPause);
-        TapButtonSound();
-        nameBox_->OpenKeyboard();
-        return Request::AwaitTyping;
     }
     return Request::None;
 }

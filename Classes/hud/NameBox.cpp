@@ -61,7 +61,9 @@ void NameBox::slideAway() {
 }
 
 void NameBox::dismiss() {
-    close();
+    // A name still being typed is hers, as when the keyboard closes.
+    closeKeyboard();
+    open_ = false;
     setVisible(false);
 }
 

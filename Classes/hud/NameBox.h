@@ -22,7 +22,7 @@ public:
     /// What the close button does: ends the editing and takes the name as it stands. The box stays where it is.
     void confirm();
     void slideAway();
-    /// Hides the box and leaves her name alone.
+    /// Hides the box. Only a name that is being typed is taken.
     void dismiss();
 
 private:

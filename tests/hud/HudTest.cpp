@@ -168,15 +168,35 @@ TEST_F(Hud, TheNameIsDataAndThereIsOneNameBox) {
     EXPECT_THAT(texts(), Contains("%s<b>Яна01234567"));
 }
 
-TEST_F(Hud, TheBackKeyDropsAHalfTypedName) {
+TEST_F(Hud, TheBackKeyTakesAHalfTypedName) {
     enter(ScreenId::LivingRoom);
     openNameBox();
     tap(inRoom({382, 530}));
     type("x");
     back();
-    EXPECT_EQ(store().getString(keys::kBabyName), "Mia");
+    EXPECT_EQ(store().getString(keys::kBabyName), "Miax");
+    EXPECT_EQ(UserName[1], "Miax");
     EXPECT_FALSE(shows("EditNameMain.png"));
     EXPECT_FALSE(Is_CharLayerOpen);
+    wait(2);
+    openCard();
+    EXPECT_THAT(texts(), Contains("Miax"));
+}
+
+TEST_F(Hud, TheLeftEndOfTheNameBoxOpensTheKeyboardUnderItsCloseButton) {
+    enter(ScreenId::LivingRoom);
+    openNameBox();
+    const Rect box = find("EditName.png").box;
+    const Rect close = find("fruitview_close.png").box;
+    ASSERT_LT(box.x, close.x + close.width);
+    tap({(box.x + close.x + close.width) / 2, close.y + close.height / 2});
+    type("x");
+    EXPECT_TRUE(shows("EditNameMain.png"));
+
+    wait(2.1);
+    tap({close.x + 5, close.y + close.height / 2});
+    EXPECT_EQ(store().getString(keys::kBabyName), "Miax");
+    EXPECT_FALSE(shows("EditNameMain.png"));
 }
 
 TEST_F(Hud, TheTouchThatClosesTheCardDoesNotSwitchTheLampBehindIt) {
