@@ -47,10 +47,10 @@ constexpr float kLeavingSeconds = 3;
 void addBoardLabel(Node& map, const Board& board) {
     std::string text = ZuqMultiLanguageString(board.name);
     const auto label = make<Label>(std::move(text), isEnglish() ? "GROBOLD_0.ttf" : "Arial Rounded MT Bold", 20);
-    // Fitted before it gets its box, so that only a name that is too long for the board shrinks.
-    if (!isEnglish()) wrapText(*label, 100);
     label->setTextColor({84, 13, 22});
     label->setBox({160, 80});
+    // Measured by its box, so that every name but the English one comes out alike.
+    if (!isEnglish()) wrapText(*label, 100);
     label->setAlignment(TextAlign::Centre);
     label->setPosition(board.labelAt);
     map.addChild(label, 3);
