@@ -171,6 +171,7 @@ void Phase_1_Tutorial::Next_Activity() {
         case Step::Named:
             Tutorial_Panel->runAction(sequence(delay(1), scaleTo(0.1F, 1)));
             Tutorial_Panel->setText(getFormatedString("%s is wishing to play with you", babyName()));
+            Tutorial_Panel->fitText(280);
             Tutorial_Panel->sayThroughGate(voiceGate(), "She is wishing to play with you.mp3", kLineSeconds);
             break;
         case Step::Tickle:
@@ -201,6 +202,7 @@ void Phase_1_Tutorial::named() {
 
 void Phase_1_Tutorial::tickle() {
     Tutorial_Panel->setText(ZuqMultiLanguageString("Earn hearts to get experience and grow your baby."));
+    Tutorial_Panel->fitText(390);
     Tutorial_Panel->voice().sayOver("Earn hearts to get experience and grow your baby.mp3");
     keepBusy(voiceGate(), 3.9F);
     moodMachine->voice().stop();

@@ -24,6 +24,10 @@ void TutorialPanel::setText(std::string text) {
     Panel_Label->setText(std::move(text));
 }
 
+void TutorialPanel::fitText(float width) {
+    wrapText(*Panel_Label, width);
+}
+
 void TutorialPanel::sayThroughGate(Node& gate, std::string_view line, float seconds) {
     if (gate.isBusy()) return;
     voice_.say(line);

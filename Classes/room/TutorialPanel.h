@@ -23,6 +23,8 @@ public:
     static Ptr<TutorialPanel> addTo(Node& parent, const Layout& layout, std::string text);
 
     void setText(std::string text);
+    /// Shrinks the text as it stands to this width; the texts after it keep the smaller font.
+    void fitText(float width);
     Voice& voice() { return voice_; }
     /// Says the line unless the gate is busy, and keeps the gate busy for a while.
     void sayThroughGate(Node& gate, std::string_view line, float seconds);
