@@ -6,7 +6,6 @@
 #include "core/Globals.h"
 #include "core/Keys.h"
 #include "core/Progress.h"
-#include "engine_additions/LabelFitting.h"
 
 namespace dandrelle {
 
@@ -74,6 +73,8 @@ void CharacterLayer::addName() {
     nameLabel_ = addChild(make<Label>("", "Arial Black.ttf", kNameFontSize), 1);
     nameLabel_->setPosition({411, 715});
     nameLabel_->setTextColor(kBlack);
+    // A long name wraps in it, at the same size.
+    nameLabel_->setBox(kNameRoom);
     showName();
     createSprite(*this, "charlayer_pen.png", {567, 823}, 55);
 }
@@ -173,11 +174,6 @@ void CharacterLayer::showLevel() {
 
 void CharacterLayer::showName() {
     nameLabel_->setText(store().getString(keys::kBabyName));
-    // Measured at full size and without its box, so that a long name shrinks to one line.
-    nameLabel_->setFontSize(kNameFontSize);
-    nameLabel_->setBox({});
-    wrapText(*nameLabel_, kNameRoom.width);
-    nameLabel_->setBox(kNameRoom);
 }
 
 }  // namespace dandrelle
