@@ -66,12 +66,33 @@ def page_arrow():
             + k.highlight("M-15-8V-19Q-14-24-8-21", 5))
 
 
+# The room shows through the card twice: the bedroom's lamp through an opening at the top left, where no lesson writes,
+# and her crown in the feeding room through a faint window in the lower edge, which can still hold the last line of a
+# long text.
+CARD_OPENING = (-40, -40, 138, 94, 26)
+CARD_WINDOW = (273, 220, 58, 54)
+
+
+def card_opening(grow=0, drop=0):
+    x, y, width, height, radius = CARD_OPENING
+    return k.rect(x, y + drop, width + grow, height + grow, k.INK, radius + grow, flat=True)
+
+
 def message_card():
-    """The card of the tutorials; text may begin 23 from its left edge and 40 from its top."""
+    """The card of the tutorials; text may begin 23 from its left edge below the opening, and 40 from its top."""
+    x, y, width, height, radius = CARD_OPENING
+    edge = k.outline_of(k.PINK)
+    outline = k.rect(2, 2, 516, 212, k.INK, 32, flat=True)
+    window = k.ellipse(*CARD_WINDOW, k.INK, flat=True)
     paper = k.rect(11, 11, 498, 194, "#fffaf0", 24, line=0)
     valance = k.frill(11, 0, 498, 20, k.lighter(k.PINK, 0.45), 14, 11, line=0)
-    return (k.rect(2, 8, 516, 212, k.INK, 32, flat=True, opacity=0.15) + k.rect(2, 2, 516, 212, k.PINK, 32) + paper
-            + k.clip(valance, paper) + k.flower(484, 181, 16, k.LILAC) + k.flower(459, 192, 9, k.SKY))
+    card = k.rect(2, 2, 516, 212, k.PINK, 32) + k.cut_out(paper + k.clip(valance, paper), card_opening(grow=9))
+    pane = k.clip(k.ellipse(*CARD_WINDOW, "#fffaf0", flat=True, opacity=0.3), outline)
+    rims = k.clip(k.rect(x, y, width, height, None, radius, line=k.LINE, stroke=edge)
+                  + k.ellipse(*CARD_WINDOW, None, line=k.LINE, stroke=edge), outline)
+    shadow = k.rect(2, 8, 516, 212, k.INK, 32, flat=True, opacity=0.15)
+    return (k.cut_out(shadow, card_opening(drop=6) + window) + k.cut_out(card, card_opening() + window) + pane + rims
+            + k.flower(484, 181, 16, k.LILAC) + k.flower(459, 192, 9, k.SKY))
 
 
 def pill_button(width, height, color, symbol):
