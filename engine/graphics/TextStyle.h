@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class TextAlign { Left, Centre, Right };
+/// Where a line stands in its box: a line starts on the side that its paragraph is written from, the right in Arabic.
+enum class TextAlign { Start, Centre, End };
 enum class TextAnchor { Top, Middle, Bottom };
 
 /// How a text is set.
@@ -15,7 +16,7 @@ struct TextStyle {
     float fontSize = 0;
     /// A side of 0 follows the text.
     Size box{};
-    TextAlign horizontal = TextAlign::Left;
+    TextAlign horizontal = TextAlign::Start;
     TextAnchor vertical = TextAnchor::Top;
     Color color = kWhite;
     Color outlineColor = kBlack;

@@ -26,6 +26,11 @@ float shareBefore(Alignment alignment) {
     return static_cast<float>(alignment) / 2;
 }
 
+/// How much of a line's spare room goes to its left.
+float shareOnTheLeft(TextAlign alignment, bool rightToLeft) {
+    return rightToLeft ? 1 - shareBefore(alignment) : shareBefore(alignment);
+}
+
 void setColor(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
 }
@@ -58,7 +63,8 @@ public:
         const Size frame = style.frameAround(size_);
         float top = (frame.height - size_.height) * shareBefore(style.vertical);
         for (Line& line : lines_) {
-            line.start = {(frame.width - line.width) * shareBefore(style.horizontal), top + kBaseline * style.fontSize};
+            line.start = {(frame.width - line.width) * shareOnTheLeft(style.horizontal, line.rightToLeft),
+                          top + kBaseline * style.fontSize};
             top += kLineHeight * style.fontSize;
         }
     }
@@ -91,6 +97,7 @@ private:
     struct Line {
         PangoLayoutLine* glyphs = nullptr;
         float width = 0;
+        bool rightToLeft = false;
         Rect ink;
         /// The left end of the baseline.
         Vec2 start{};
@@ -113,8 +120,10 @@ private:
             PangoRectangle ink{};
             PangoRectangle logical{};
             pango_layout_line_get_extents(glyphs, &ink, &logical);
-            lines_.push_back(
-                {glyphs, units(logical.width), {units(ink.x), units(ink.y), units(ink.width), units(ink.height)}});
+            lines_.push_back({glyphs,
+                              units(logical.width),
+                              glyphs->resolved_dir == PANGO_DIRECTION_RTL,
+                              {units(ink.x), units(ink.y), units(ink.width), units(ink.height)}});
             size_.width = std::max(size_.width, units(logical.width));
         }
     }

@@ -5,8 +5,8 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/TextStyle.h"
 
-/// Shapes, wraps and paints text. Lines are equally high in every script, and alignment goes by the page, not by
-/// the direction of writing, so that a translation stays where its layout put it.
+/// Shapes, wraps and paints text. Lines are equally high in every script. A paragraph is written in the direction of
+/// its first letter that has one, and its lines start on that side.
 namespace engine::typesetter {
 
 struct Lettering {

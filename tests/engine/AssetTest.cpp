@@ -11,15 +11,23 @@ namespace engine {
 namespace {
 
 template <class Test>
-Rect boxWhere(const Shot& shot, Test counts) {
+Rect boxWhere(const Shot& shot, Rect area, Test counts) {
+    const int left = std::max(0, static_cast<int>(area.x));
+    const int bottom = std::max(0, static_cast<int>(area.y));
+    const int right = std::min(shot.bitmap.width, static_cast<int>(area.x + area.width));
+    const int top = std::min(shot.bitmap.height, static_cast<int>(area.y + area.height));
     Rect all;
-    for (int y = 0; y < shot.bitmap.height; ++y) {
-        for (int x = 0; x < shot.bitmap.width; ++x) {
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
             const Rect pixel{static_cast<float>(x), static_cast<float>(y), 1, 1};
             if (counts(shot.at(x, y))) all = all.empty() ? pixel : all.united(pixel);
         }
     }
     return all;
+}
+
+Rect whole(const Shot& shot) {
+    return {0, 0, static_cast<float>(shot.bitmap.width), static_cast<float>(shot.bitmap.height)};
 }
 
 }  // namespace
@@ -29,11 +37,15 @@ void PrintTo(const Color& color, std::ostream* out) {
 }
 
 Rect Shot::ink() const {
-    return boxWhere(*this, [](Color pixel) { return pixel != kBlack; });
+    return inkWithin(whole(*this));
+}
+
+Rect Shot::inkWithin(Rect area) const {
+    return boxWhere(*this, area, [](Color pixel) { return pixel != kBlack; });
 }
 
 Rect Shot::extentOf(Color color) const {
-    return boxWhere(*this, [color](Color pixel) { return pixel == color; });
+    return boxWhere(*this, whole(*this), [color](Color pixel) { return pixel == color; });
 }
 
 void AssetTest::writeFile(const std::string& name, std::string_view contents) const {

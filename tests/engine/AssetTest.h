@@ -36,6 +36,8 @@ struct Shot {
     Color at(int x, int y) const { return bitmap.at(x, bitmap.height - 1 - y); }
     /// The box around the pixels that are not black.
     Rect ink() const;
+    /// The same, counting only the pixels inside this area.
+    Rect inkWithin(Rect area) const;
     /// The box around the pixels of one colour.
     Rect extentOf(Color color) const;
 };

@@ -45,22 +45,37 @@ TEST_F(Labels, BreakAWordOnlyWhenNoLineCanHoldIt) {
     }
 }
 
-TEST_F(Labels, AlignInsideTheirBoxWhateverTheDirectionOfWriting) {
+TEST_F(Labels, AlignInsideTheirBoxAndStartALineOnTheSideThatItIsWrittenFrom) {
     label_->setBox({180, 180});
     const std::tuple<TextAlign, TextAnchor, Vec2> cases[] = {
-        {TextAlign::Left, TextAnchor::Top, {0, 1}},
+        {TextAlign::Start, TextAnchor::Top, {0, 1}},
         {TextAlign::Centre, TextAnchor::Middle, {0.5f, 0.5f}},
-        {TextAlign::Right, TextAnchor::Bottom, {1, 0}},
+        {TextAlign::End, TextAnchor::Bottom, {1, 0}},
     };
-    for (const char* text : {"Hop", "سلام"}) {
+    for (const auto& [text, rightToLeft] : {std::pair{"Hop", false}, {"سلام", true}}) {
         const Size size = sizeOf(text);
         for (const auto& [horizontal, vertical, share] : cases) {
             label_->setAlignment(horizontal, vertical);
-            const Vec2 expected = 10.f + size.centre() + share * Vec2{180 - size.width, 180 - size.height};
+            const Vec2 shareOnTheLeft{rightToLeft ? 1 - share.x : share.x, share.y};
+            const Vec2 expected = 10.f + size.centre() + shareOnTheLeft * Vec2{180 - size.width, 180 - size.height};
             const Vec2 centre = shoot().ink().centre();
             EXPECT_NEAR(centre.x, expected.x, 3) << text;
             EXPECT_NEAR(centre.y, expected.y, 8) << text;
         }
+    }
+}
+
+TEST_F(Labels, WrapAParagraphFromTheSideThatItIsWrittenFrom) {
+    const float lineHeight = sizeOf("Hop").height;
+    label_->setBox({180, 180});
+    // The second line is the shorter.
+    for (const auto& [text, rightToLeft] : {std::pair{"Hop hop hop", false}, {"سلام عليكم صديقي", true}}) {
+        label_->setText(text);
+        ASSERT_EQ(label_->textSize().height, 2 * lineHeight) << text;
+        // The first line's tails hang a little into the second's band.
+        const Rect secondLine = shoot().inkWithin({0, 180 - 2 * lineHeight, 200, lineHeight + 5});
+        EXPECT_NEAR(rightToLeft ? secondLine.x + secondLine.width : secondLine.x, rightToLeft ? 190 : 10, 3) << text;
+        EXPECT_LT(secondLine.width, 150) << text;
     }
 }
 
