@@ -4,6 +4,10 @@ namespace dandrelle {
 
 namespace {
 
+// Between these, text takes the direction of its own first letter, and the text around it does not look inside.
+constexpr std::string_view kFirstStrongIsolate = "\u2068";
+constexpr std::string_view kPopDirectionalIsolate = "\u2069";
+
 std::string fillIn(std::string_view pattern, std::string_view mark, std::string_view text) {
     std::string result(pattern);
     if (const auto at = result.find(mark); at != std::string::npos) result.replace(at, mark.size(), text);
@@ -18,6 +22,10 @@ std::string getFormatedString(std::string_view pattern, int value) {
 
 std::string getFormatedString(std::string_view pattern, std::string_view text) {
     return fillIn(pattern, "%s", text);
+}
+
+std::string setApart(std::string_view name) {
+    return std::string(kFirstStrongIsolate).append(name).append(kPopDirectionalIsolate);
 }
 
 }  // namespace dandrelle

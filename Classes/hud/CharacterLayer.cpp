@@ -173,7 +173,7 @@ void CharacterLayer::showLevel() {
 }
 
 void CharacterLayer::showName() {
-    nameLabel_->setText(store().getString(keys::kBabyName));
+    nameLabel_->setText(setApart(store().getString(keys::kBabyName)));
 }
 
 }  // namespace dandrelle

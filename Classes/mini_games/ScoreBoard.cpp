@@ -66,7 +66,7 @@ void addRecord(Node& board, const Row& row, const std::string& date) {
     if (level == 0) return;
     addText(board, date, 30, row.dateAt, kEntryBox)->setTextColor(row.dateInk);
     addText(board, levelText(level), 40, row.levelAt, kEntryBox);
-    const auto nameLabel = addText(board, name, 40, row.nameAt, /*box=*/{});
+    const auto nameLabel = addText(board, setApart(name), 40, row.nameAt, /*box=*/{});
     wrapText(*nameLabel, kRoomForName);
     nameLabel->setBox(kEntryBox);
 }

@@ -1,9 +1,11 @@
 #include "engine/graphics/Typesetter.h"
 
+#include <fribidi.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +22,9 @@ constexpr float kBaseline = 0.98f;
 constexpr float kPixelsPerUnit = 1.5f;
 constexpr float kLargestBitmapSide = 4096;
 
+constexpr std::string_view kLeftToRightMark = "\u200e";
+constexpr std::string_view kRightToLeftMark = "\u200f";
+
 /// How much of the spare room goes before the text, for either kind of alignment.
 template <class Alignment>
 float shareBefore(Alignment alignment) {
@@ -29,6 +34,44 @@ float shareBefore(Alignment alignment) {
 /// How much of a line's spare room goes to its left.
 float shareOnTheLeft(TextAlign alignment, bool rightToLeft) {
     return rightToLeft ? 1 - shareBefore(alignment) : shareBefore(alignment);
+}
+
+/// Pango writes a paragraph in the direction of its first letter that has one, even when an isolate sets that letter
+/// apart. This is the mark that a paragraph needs in front to be written in its own direction; nothing for most.
+std::string_view directionMark(std::string_view paragraph) {
+    std::optional<bool> firstIsRightToLeft;
+    int isolates = 0;
+    for (const char* at = paragraph.data(); at < paragraph.data() + paragraph.size(); at = g_utf8_next_char(at)) {
+        const FriBidiCharType type = fribidi_get_bidi_type(g_utf8_get_char(at));
+        if (type == FRIBIDI_TYPE_PDI) {
+            isolates = std::max(isolates - 1, 0);
+        } else if (FRIBIDI_IS_ISOLATE(type)) {
+            ++isolates;
+        } else if (FRIBIDI_IS_LETTER(type)) {
+            const bool rightToLeft = FRIBIDI_IS_RTL(type) != 0;
+            if (isolates > 0) {
+                firstIsRightToLeft = firstIsRightToLeft.value_or(rightToLeft);
+            } else if (firstIsRightToLeft.value_or(rightToLeft) == rightToLeft) {
+                return {};
+            } else {
+                return rightToLeft ? kRightToLeftMark : kLeftToRightMark;
+            }
+        }
+    }
+    // Without a letter of its own, a paragraph runs from left to right.
+    return firstIsRightToLeft.value_or(false) ? kLeftToRightMark : std::string_view{};
+}
+
+std::string withDirectionMarks(std::string_view text) {
+    std::string marked;
+    while (!text.empty()) {
+        int end = 0;
+        int next = 0;
+        pango_find_paragraph_boundary(text.data(), static_cast<int>(text.size()), &end, &next);
+        marked.append(directionMark(text.substr(0, end))).append(text.substr(0, next));
+        text.remove_prefix(next);
+    }
+    return marked;
 }
 
 void setColor(cairo_t* cairo, Color color) {
@@ -107,7 +150,7 @@ private:
 
     void breakLines(const std::string& text, float width) {
         const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
-        pango_layout_set_text(layout_.get(), valid.get(), -1);
+        pango_layout_set_text(layout_.get(), withDirectionMarks(valid.get()).c_str(), -1);
         if (width > 0) {
             constexpr float kWidestLayout = 1e9f;
             pango_layout_set_width(layout_.get(), static_cast<int>(std::min(width / units(1), kWidestLayout)));

@@ -159,7 +159,7 @@ TEST_F(Bathroom, TheTutorialLeadsThroughSoapAndShowerToBed) {
         tap(kHeartPicture);
         wait(0.6);
     }
-    EXPECT_THAT(texts(), Contains("Mia is tired,let's take her out"));
+    EXPECT_THAT(texts(), Contains("\u2068Mia\u2069 is tired,let's take her out"));
     EXPECT_EQ(Heart_Count, 0);
     tap("MainLayer_btn_thumb5.png");
     waitForScreen("Sleepview_Tutorial", 0.6);

@@ -23,7 +23,7 @@ protected:
     void dreamInTutorial() {
         enter(ScreenId::BedroomTutorial);
         tap(kLamp);
-        EXPECT_THAT(texts(), Contains("Mia is dreaming"));
+        EXPECT_THAT(texts(), Contains("\u2068Mia\u2069 is dreaming"));
         EXPECT_FALSE(store().getBool(keys::kAsleep));
     }
 };

@@ -44,7 +44,7 @@ TEST_F(FeedingTutorialTest, LeadsFromTheMealToTheBathAndChangesNoProgress) {
     EXPECT_FALSE(shows(kBathButton));
 
     tap(kNextButton);
-    EXPECT_THAT(texts(), ElementsAre("It's a shower time,Take the Mia to the bathroom."));
+    EXPECT_THAT(texts(), ElementsAre("It's a shower time,Take the \u2068Mia\u2069 to the bathroom."));
     EXPECT_EQ(find("common_heart_progress.png").percent, 25);
     tap(kBathButton);
     EXPECT_NEAR(waitForScreen("Bath_View_Tutorial"), 0.5, 0.05);

@@ -165,7 +165,7 @@ TEST_F(Hud, TheNameIsDataAndThereIsOneNameBox) {
     wait(2.1);
     EXPECT_FALSE(shows("EditNameMain.png"));
     openCard();
-    EXPECT_THAT(texts(), Contains("%s<b>Яна01234567"));
+    EXPECT_THAT(texts(), Contains("\u2068%s<b>Яна01234567\u2069"));
 }
 
 TEST_F(Hud, TheBackKeyTakesAHalfTypedName) {
@@ -180,7 +180,7 @@ TEST_F(Hud, TheBackKeyTakesAHalfTypedName) {
     EXPECT_FALSE(Is_CharLayerOpen);
     wait(2);
     openCard();
-    EXPECT_THAT(texts(), Contains("Miax"));
+    EXPECT_THAT(texts(), Contains("\u2068Miax\u2069"));
 }
 
 TEST_F(Hud, TheLeftEndOfTheNameBoxOpensTheKeyboardUnderItsCloseButton) {

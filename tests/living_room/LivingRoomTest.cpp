@@ -70,7 +70,7 @@ TEST_F(LivingRoom, PlayingWhileSheSleepsLeadsToHerBed) {
     EXPECT_EQ(baby().opacity, 0);
     tickle();
     EXPECT_THAT(findAll("ok.png"), SizeIs(1));
-    EXPECT_THAT(texts(), Contains("Mia is tired help her go to bed"));
+    EXPECT_THAT(texts(), Contains("\u2068Mia\u2069 is tired help her go to bed"));
     EXPECT_EQ(Heart_Count, 0);
 
     wait(1.1);

@@ -23,7 +23,7 @@ TEST_F(LivingRoomTutorial, NamesTicklesAndFeedsHerWhateverHerStage) {
     type("Lou");
     enter();
     wait(1.2);
-    EXPECT_THAT(texts(), Contains("Lou is wishing to play with you"));
+    EXPECT_THAT(texts(), Contains("\u2068Lou\u2069 is wishing to play with you"));
     EXPECT_EQ(store().getString(keys::kBabyName), "Lou");
 
     tap("common_Next.png");
@@ -31,7 +31,7 @@ TEST_F(LivingRoomTutorial, NamesTicklesAndFeedsHerWhateverHerStage) {
     wait(0.6);
     tap(kHeartPicture);
     wait(0.1);
-    EXPECT_THAT(texts(), Contains("Lou is hungry let's feed her"));
+    EXPECT_THAT(texts(), Contains("\u2068Lou\u2069 is hungry let's feed her"));
     EXPECT_EQ(Heart_Count, 0);
     tap("MainLayer_btn_thumb3.png");
     EXPECT_NEAR(waitForScreen("Eating_View_Tutorial"), 1, 0.05);

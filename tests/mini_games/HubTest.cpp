@@ -30,7 +30,7 @@ TEST_F(HubTest, TheBoardShowsTheRecordsOfTheGamesThatWerePlayed) {
 
     tap(kTrophy);
     wait(1.1);
-    EXPECT_THAT(texts(), IsSupersetOf({"Level 2", "Mia", "Level 17", "Ada"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"Level 2", "\u2068Mia\u2069", "Level 17", "\u2068Ada\u2069"}));
     EXPECT_THAT(texts(), Contains(MatchesRegex("20[0-9]{2}-[01][0-9]-[0-3][0-9]")).Times(2));
     EXPECT_THAT(texts(), Not(Contains("Level 0")));
 
@@ -119,7 +119,7 @@ TEST_F(HubTest, WhileSheSleepsAGameOnlyAsksOnceToGoToHerBed) {
         wait(1.1);
     }
     EXPECT_EQ(screen(), kHub);
-    EXPECT_EQ(findAll("Mia is tired help her go to bed").size(), 1U);
+    EXPECT_EQ(findAll("\u2068Mia\u2069 is tired help her go to bed").size(), 1U);
     EXPECT_FALSE(shows(kBoard));
 }
 

@@ -52,7 +52,8 @@ TEST_F(Labels, AlignInsideTheirBoxAndStartALineOnTheSideThatItIsWrittenFrom) {
         {TextAlign::Centre, TextAnchor::Middle, {0.5f, 0.5f}},
         {TextAlign::End, TextAnchor::Bottom, {1, 0}},
     };
-    for (const auto& [text, rightToLeft] : {std::pair{"Hop", false}, {"سلام", true}}) {
+    // A name set apart, alone, is written from left to right like the text around it would be.
+    for (const auto& [text, rightToLeft] : {std::pair{"Hop", false}, {"سلام", true}, {"\u2068سلام\u2069", false}}) {
         const Size size = sizeOf(text);
         for (const auto& [horizontal, vertical, share] : cases) {
             label_->setAlignment(horizontal, vertical);
@@ -68,14 +69,37 @@ TEST_F(Labels, AlignInsideTheirBoxAndStartALineOnTheSideThatItIsWrittenFrom) {
 TEST_F(Labels, WrapAParagraphFromTheSideThatItIsWrittenFrom) {
     const float lineHeight = sizeOf("Hop").height;
     label_->setBox({180, 180});
-    // The second line is the shorter.
-    for (const auto& [text, rightToLeft] : {std::pair{"Hop hop hop", false}, {"سلام عليكم صديقي", true}}) {
+    // The second line is the shorter. A name set apart leaves the sentence around it its own direction.
+    for (const auto& [text, rightToLeft] :
+         {std::pair{"Hop hop hop", false}, {"سلام عليكم صديقي", true}, {"\u2068ليلى\u2069 plays with you", false}}) {
         label_->setText(text);
         ASSERT_EQ(label_->textSize().height, 2 * lineHeight) << text;
         // The first line's tails hang a little into the second's band.
         const Rect secondLine = shoot().inkWithin({0, 180 - 2 * lineHeight, 200, lineHeight + 5});
         EXPECT_NEAR(rightToLeft ? secondLine.x + secondLine.width : secondLine.x, rightToLeft ? 190 : 10, 3) << text;
         EXPECT_LT(secondLine.width, 150) << text;
+    }
+}
+
+TEST_F(Labels, ASentenceKeepsItsOwnDirectionWhateverNameIsSetApartInIt) {
+    // The ink of either end, a letter wide, as high as that letter reaches: "ليلى" ends low on its left and starts
+    // tall on its right, while "you" is low at its right end: the ends tell which word stands where.
+    constexpr int kSide = 480;
+    label_->setPosition({kSide / 2.f, 100});
+    const auto ends = [this](const char* text) {
+        label_->setText(text);
+        const Shot shot = shoot(kSide);
+        const Rect ink = shot.ink();
+        constexpr float kPart = 12;
+        return std::pair{shot.inkWithin({ink.x, 0, kPart, kSide}),
+                         shot.inkWithin({ink.x + ink.width - kPart, 0, kPart, kSide})};
+    };
+    const Rect leftOfName = ends("ليلى").first;
+    const Rect rightOfYou = ends("you").second;
+    const auto [left, right] = ends("\u2068ليلى\u2069 is wishing to play with you");
+    for (const auto& [part, expected] : {std::pair{left, leftOfName}, {right, rightOfYou}}) {
+        EXPECT_NEAR(part.y, expected.y, 1);
+        EXPECT_NEAR(part.height, expected.height, 1);
     }
 }
 
