@@ -78,6 +78,15 @@ void setColor(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
 }
 
+/// Marks of direction take no room.
+int lettersIn(std::string_view word) {
+    int letters = 0;
+    for (const char* at = word.data(); at < word.data() + word.size(); at = g_utf8_next_char(at)) {
+        if (g_unichar_type(g_utf8_get_char(at)) != G_UNICODE_FORMAT) ++letters;
+    }
+    return letters;
+}
+
 /// Japanese and Korean may be broken after almost any letter. This keeps together what stands between two spaces,
 /// unless it has more letters than a line is sure to hold.
 void keepWordsWhole(PangoLayout* layout, float lettersPerLine) {
@@ -85,7 +94,7 @@ void keepWordsWhole(PangoLayout* layout, float lettersPerLine) {
     PangoAttrList* words = pango_attr_list_new();
     for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
         end = std::min(text.find_first_of(" \n", start), text.size());
-        const glong letters = g_utf8_strlen(&text[start], static_cast<gssize>(end - start));
+        const int letters = lettersIn(text.substr(start, end - start));
         if (letters < 2 || static_cast<float>(letters) > lettersPerLine) continue;
         PangoAttribute* word = pango_attr_allow_breaks_new(FALSE);
         word->start_index = static_cast<guint>(start);

@@ -37,7 +37,8 @@ TEST_F(Labels, BreakAWordOnlyWhenNoLineCanHoldIt) {
     label_->setBox({130, 100});
     for (const auto& [text, lines] : {std::pair{"카드 맞추기", "카드\n맞추기"},
                                       {"えが さがし", "えが\nさがし"},
-                                      {"あかさたなは", "あかさた\nなは"}}) {
+                                      {"あかさたなは", "あかさた\nなは"},
+                                      {"えが \u2068さがしも\u2069", "えが\n\u2068さがしも\u2069"}}) {
         label_->setText(lines);
         const Rect expected = shoot().ink();
         label_->setText(text);
