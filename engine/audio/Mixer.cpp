@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -21,6 +22,9 @@ constexpr int kForever = -1;
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
+
+/// SDL_mixer keeps one buffer for all the files that it decodes, so two threads must never decode at once.
+std::mutex decoding;
 
 bool isLong(const std::filesystem::path& file) {
     std::error_code error;
@@ -68,7 +72,8 @@ void Mixer::setMusicVolume(float volume) {
 }
 
 bool Mixer::playEffect(SoundId id, const std::filesystem::path& file, bool loop) {
-    if (!effects_.contains(file) && isLong(file)) {
+    // While one is decoded on the side, any other waits its turn there too rather than hold up the frame.
+    if (!effects_.contains(file) && (isLong(file) || isDecodingOnTheSide())) {
         dropSilentEffectsOverBudget();
         lateEffects_.push_back({id, file, loop, std::async(std::launch::async, decodeAndEndThread, file)});
         return true;
@@ -81,10 +86,15 @@ bool Mixer::playEffect(SoundId id, const std::filesystem::path& file, bool loop)
     return true;
 }
 
+bool Mixer::isReady(const LateEffect& late) {
+    return late.chunk.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Mixer::isDecodingOnTheSide() const {
+    return !std::ranges::all_of(lateEffects_, isReady);
+}
+
 std::vector<std::filesystem::path> Mixer::startLateEffects() {
-    const auto isReady = [](const LateEffect& late) {
-        return late.chunk.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
     std::vector<std::filesystem::path> damaged;
     while (!effectsPaused_ && !lateEffects_.empty() && isReady(lateEffects_.front())) {
         LateEffect late = std::move(lateEffects_.front());
@@ -120,6 +130,7 @@ void Mixer::setEffectsVolume(float volume) {
 }
 
 Mixer::Chunk Mixer::decode(const std::filesystem::path& file) {
+    const std::lock_guard lock(decoding);
     return Chunk(Mix_LoadWAV(file.c_str()));
 }
 

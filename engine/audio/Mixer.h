@@ -29,7 +29,7 @@ public:
     void setMusicVolume(float volume);
 
     /// False when the file cannot be decoded. A long one would hold up several frames, so the first time it is decoded
-    /// on the side, and starts with `startLateEffects`.
+    /// on the side, and starts with `startLateEffects`; so does any other that is new while one is decoded there.
     bool playEffect(SoundId id, const std::filesystem::path& file, bool loop);
     /// Starts those that are ready, and returns the files that have turned out to be damaged.
     std::vector<std::filesystem::path> startLateEffects();
@@ -56,6 +56,9 @@ private:
         std::future<Chunk> chunk;
     };
 
+    static bool isReady(const LateEffect& late);
+    bool isDecodingOnTheSide() const;
+    /// One file at a time, whichever thread asks.
     static Chunk decode(const std::filesystem::path& file);
     static Chunk decodeAndEndThread(const std::filesystem::path& file);
     Mix_Chunk* decoded(const std::filesystem::path& file);
