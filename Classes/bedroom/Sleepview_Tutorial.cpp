@@ -83,7 +83,7 @@ void Sleepview_Tutorial::switchLamp() {
         step_ = Step::Dreaming;
         lamp_->putToSleep(*Baby_Skeleton, *moodMachine);
         logDebug(getFormatedString("username4=%s", reloadBabyName()));
-        Tutorial_Panel->setText(getFormatedString("%s is dreaming", setApart(babyName())));
+        Tutorial_Panel->setText(sentenceWithName("%s is dreaming", babyName()));
         Tutorial_Panel->voice().say("Baby is dreaming.mp3");
     } else {
         step_ = Step::Done;

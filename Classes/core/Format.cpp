@@ -28,4 +28,8 @@ std::string setApart(std::string_view name) {
     return std::string(kFirstStrongIsolate).append(name).append(kPopDirectionalIsolate);
 }
 
+std::string sentenceWithName(std::string_view pattern, std::string_view name) {
+    return getFormatedString(pattern, setApart(name));
+}
+
 }  // namespace dandrelle

@@ -13,6 +13,8 @@ std::string getFormatedString(std::string_view pattern, std::string_view text);
 /// A name set apart, so that it keeps its own direction of writing and leaves the text around it theirs: a sentence
 /// with her name, like a field of her card or of the score board, still reads from left to right around an Arabic name.
 std::string setApart(std::string_view name);
+/// The sentence with the name, set apart, in place of its first "%s". Every sentence that names her is made so.
+std::string sentenceWithName(std::string_view pattern, std::string_view name);
 
 /// For a pattern with several "%d".
 template <class... More>

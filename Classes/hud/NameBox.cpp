@@ -52,7 +52,7 @@ void NameBox::OpenKeyboard() {
 
 void NameBox::confirm() {
     closeButton_->runAction(swell(0.2F, 0.7F, 0.6F));
-    close();
+    stopTyping();
     takeName();
 }
 
@@ -62,22 +62,22 @@ void NameBox::slideAway() {
 
 void NameBox::dismiss() {
     // A name still being typed is hers, as when the keyboard closes.
-    closeKeyboard();
-    open_ = false;
+    const bool typing = isEditing();
+    stopTyping();
+    if (typing) takeName();
     setVisible(false);
 }
 
 void NameBox::editBoxEditingDidEnd(EditBox& /*box*/) {
-    if (!open_) return;
     open_ = false;
     takeName();
     slideAway();
     named_();
 }
 
-void NameBox::close() {
+void NameBox::stopTyping() {
     open_ = false;
-    closeKeyboard();
+    stopEditing();
 }
 
 void NameBox::takeName() {

@@ -19,16 +19,18 @@ public:
     bool isOpen() const { return open_; }
     void OpenKeyboard();
     Sprite& closeButton() { return *closeButton_; }
-    /// What the close button does: ends the editing and takes the name as it stands. The box stays where it is.
+    /// What the close button does: ends the typing and takes the name as it stands. The box stays where it is.
     void confirm();
     void slideAway();
-    /// Hides the box. Only a name that is being typed is taken.
+    /// Hides the box, for a screen or card that goes. A name that is being typed is taken, and nobody is told.
     void dismiss();
 
 private:
+    /// The end of editing, when the player closes the keyboard: takes the name, slides away and tells the owner.
     void editBoxEditingDidEnd(EditBox& box) override;
     void addDecoration();
-    void close();
+    /// The box is done with. The typing ends without an end of editing, so the caller says whether the name is taken.
+    void stopTyping();
     void takeName();
 
     std::function<void()> named_;

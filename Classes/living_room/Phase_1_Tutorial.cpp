@@ -154,6 +154,11 @@ void Phase_1_Tutorial::touchNameBox(const Touch& touch) {
     }
 }
 
+void Phase_1_Tutorial::leaveChain() {
+    if (nameBox_) nameBox_->dismiss();
+    Tutorial::leaveChain();
+}
+
 // The script
 
 void Phase_1_Tutorial::advance(Step step, float wait) {
@@ -170,7 +175,7 @@ void Phase_1_Tutorial::Next_Activity() {
             break;
         case Step::Named:
             Tutorial_Panel->runAction(sequence(delay(1), scaleTo(0.1F, 1)));
-            Tutorial_Panel->setText(getFormatedString("%s is wishing to play with you", setApart(babyName())));
+            Tutorial_Panel->setText(sentenceWithName("%s is wishing to play with you", babyName()));
             Tutorial_Panel->fitText(280);
             Tutorial_Panel->sayThroughGate(voiceGate(), "She is wishing to play with you.mp3", kLineSeconds);
             break;
@@ -180,7 +185,7 @@ void Phase_1_Tutorial::Next_Activity() {
             Tutorial_Panel->sayThroughGate(voiceGate(), "Pick the feather and tickle her.mp3", kLineSeconds);
             break;
         case Step::Feed:
-            Tutorial_Panel->setText(getFormatedString("%s is hungry let's feed her", setApart(babyName())));
+            Tutorial_Panel->setText(sentenceWithName("%s is hungry let's feed her", babyName()));
             feedButton_->setScale(1);
             hints_->ShowTapHintHand(feedButton_->position() + Vec2{0, 30}, -90, 0);
             Tutorial_Panel->voice().say("Baby is hungry let's feed her.mp3");

@@ -28,6 +28,8 @@ private:
     bool touchNext(const Touch& touch);
     bool touchFeedButton();
     void touchNameBox(const Touch& touch);
+    /// A name that is still being typed is hers, whichever way the lesson is left.
+    void leaveChain() override;
 
     /// Goes on to a step, which shows itself after the wait.
     void advance(Step step, float wait);

@@ -83,7 +83,7 @@ void CareTutorial::instruct(std::string_view sentence, std::string_view voice) {
 }
 
 void CareTutorial::instructByName(std::string_view pattern, std::string_view voice) {
-    Tutorial_Panel->setText(getFormatedString(pattern, setApart(babyName())));
+    Tutorial_Panel->setText(sentenceWithName(pattern, babyName()));
     instructionVoice_ = voice;
     Tutorial_Panel->voice().say(voice);
 }

@@ -46,8 +46,8 @@ constexpr const char* kCross = "playagain_button0.png";
 constexpr float kSlideSeconds = 0.4F;
 
 void addBedtimeNote(Node& panel) {
-    const auto note = createHeadline(
-        panel, getFormatedString("%s is tired help her go to bed", setApart(reloadBabyName())), {425, 568}, 80, 520, 0);
+    const auto note = createHeadline(panel, sentenceWithName("%s is tired help her go to bed", reloadBabyName()),
+                                     {425, 568}, 80, 520, 0);
     note->setBox({300, 100});
     note->setOutline(kHeadlineOutline, 3);
 }

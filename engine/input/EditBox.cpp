@@ -101,6 +101,7 @@ void EditBox::onExit() {
 }
 
 void EditBox::stopEditing() {
+    if (!isEditing()) return;
     dispatcher().editedBox_.reset();
     editing_ = false;
     layOut();

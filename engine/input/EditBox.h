@@ -44,6 +44,10 @@ public:
 
     void onExit() override;
 
+protected:
+    /// Ends the editing without a word to the delegate; nothing when the box is not being edited.
+    void stopEditing();
+
 private:
     friend class Dispatcher;
 
@@ -54,7 +58,6 @@ private:
     void eraseLastCharacter();
     void pressReturn();
     void edit(std::string text);
-    void stopEditing();
     void layOut();
 
     std::string text_;

@@ -46,6 +46,18 @@ TEST_F(LivingRoomTutorial, TheCloseButtonTakesTheNameAndEndsTheEditing) {
     EXPECT_THROW(type("x"), std::runtime_error);
 }
 
+TEST_F(LivingRoomTutorial, TheBackKeyKeepsTheNameBeingTypedAndLeavesQuietly) {
+    openNameBox();
+    type("Ida");
+    wait(3);
+    takeSounds();
+    back();
+    EXPECT_EQ(screen(), "Phase_1");
+    EXPECT_EQ(store().getString(keys::kBabyName), "Ida");
+    EXPECT_EQ(UserName[1], "Ida");
+    EXPECT_THAT(takeSounds(), testing::Not(Contains("She is wishing to play with you.mp3")));
+}
+
 TEST_F(LivingRoomTutorial, SkippingWithNoRoomBeneathOpensTheLivingRoom) {
     for (const bool skippedBefore : {false, true}) {
         store().setBool(keys::kTutorialSkipped, skippedBefore);
