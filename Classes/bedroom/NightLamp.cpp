@@ -40,14 +40,14 @@ void NightLamp::wake(Baby& baby, MoodMachine& moods) {
 
 void NightLamp::darken() {
     lullaby_.say("sleep_music.mp3");
-    audio().setMusicVolume(0);
+    hushMusic(darkness_);
     darkness_->setScale(darkScale_);
     glow_->setScale(0);
 }
 
 void NightLamp::brighten() {
     lullaby_.stop();
-    applyMusicSwitch();
+    liftMusicHush();
     darkness_->setScale(0);
     glow_->setScale(1);
 }

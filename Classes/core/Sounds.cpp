@@ -4,6 +4,17 @@
 
 namespace dandrelle {
 
+namespace {
+
+std::weak_ptr<const Node> hushedBy;
+
+bool isMusicHushed() {
+    const Ptr<const Node> node = hushedBy.lock();
+    return node && node->isRunning();
+}
+
+}  // namespace
+
 SoundId playSound(std::string_view file) {
     return audio().playEffect(std::string(file));
 }
@@ -22,8 +33,18 @@ void applyMusicSwitch() {
 
 void toggleMusic() {
     music = music == 1 ? 0 : 1;
-    applyMusicSwitch();
+    isMusicHushed() ? audio().setMusicVolume(0) : applyMusicSwitch();
     TapSound();
+}
+
+void hushMusic(const Ptr<const Node>& node) {
+    hushedBy = node;
+    audio().setMusicVolume(0);
+}
+
+void liftMusicHush() {
+    hushedBy.reset();
+    applyMusicSwitch();
 }
 
 void Voice::say(std::string_view file) {

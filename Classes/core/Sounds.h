@@ -13,8 +13,13 @@ void TapSound();
 
 /// Sets the music's volume as the music switch says.
 void applyMusicSwitch();
-/// Flips the music switch, with a click. The music plays on unheard while it is off.
+/// Flips the music switch, with a click. The music plays on unheard while it is off, or while it is hushed.
 void toggleMusic();
+/// Silences the music, and keeps the music switch from bringing it back while the node is in the running scene: the
+/// dark bedroom, where the lullaby plays instead.
+void hushMusic(const Ptr<const Node>& node);
+/// Ends the hush, and sets the music's volume as its switch says.
+void liftMusicHush();
 
 /// A speaker who remembers her last line, so that it can be cut short.
 class Voice {

@@ -124,6 +124,28 @@ TEST_F(Bedroom, ComingBackToTheDarkRoomKeepsTheDaysMusicUnderTheLullaby) {
     EXPECT_EQ(audio().musicVolume(), 1);
 }
 
+TEST_F(Bedroom, HerCardsMusicSwitchLeavesTheDarkRoomToTheLullabyUntilTheLampIsOn) {
+    for (const bool enteredAsleep : {false, true}) {
+        SCOPED_TRACE(enteredAsleep ? "entered asleep" : "put to sleep");
+        store().setBool(keys::kAsleep, enteredAsleep);
+        enter(ScreenId::Bedroom);
+        if (!enteredAsleep) tap(kLamp);
+        tap("common_heart_back.png");
+        wait(1.6);
+        tap("charlayer_music.png");
+        wait(0.5);
+        EXPECT_EQ(music, 0);
+        tap("charlayer_music_off.png");
+        EXPECT_EQ(music, 1);
+        EXPECT_EQ(audio().musicVolume(), 0);
+
+        tap("fruitview_close.png");
+        wait(1.6);
+        tap(kLamp);
+        EXPECT_EQ(audio().musicVolume(), 1);
+    }
+}
+
 TEST_F(Bedroom, EveryCategoryCanBeRedecoratedAndIsPromptedByItsName) {
     enter(ScreenId::Bedroom);
     openPanel();
