@@ -97,6 +97,8 @@ void Audio::endStep() {
     for (const std::filesystem::path& file : mixer_->startLateEffects()) {
         files_.reportMissing(file.filename(), kDamaged);
     }
+    // Music that waited to start may have been damaged too.
+    if (!mixer_->hasMusic()) musicFile_.clear();
 }
 
 Mixer* Audio::openMixer() {

@@ -48,7 +48,7 @@ public:
     /// The files of the effects started since the last call, when the output is `Record`.
     std::vector<std::string> takeStartedEffects();
 
-    /// For the engine: starts the long effects that have been decoded meanwhile.
+    /// For the engine: starts the long effects that have been decoded meanwhile, and music that waited for them.
     void endStep();
 
 private:

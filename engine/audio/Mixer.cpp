@@ -7,6 +7,9 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <utility>
+
+#include "engine/audio/Decoding.h"
 
 namespace engine {
 namespace {
@@ -23,15 +26,17 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-/// SDL_mixer keeps one buffer for all the files that it decodes, so two threads must never decode at once.
-std::mutex decoding;
-
 bool isLong(const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::file_size(file, error) > kLongEffectBytes && !error;
 }
 
 }  // namespace
+
+std::mutex& soundFileLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 Mixer::Mixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
@@ -53,17 +58,34 @@ Mixer::~Mixer() {
 }
 
 bool Mixer::playMusic(const std::filesystem::path& file, bool loop) {
-    music_.reset(Mix_LoadMUS(file.c_str()));
-    if (!music_ || Mix_PlayMusic(music_.get(), loop ? kForever : 1) != 0) return false;
-    Mix_ResumeMusic();
+    stopMusic();
+    musicPaused_ = false;
+    // Only an effect that is decoded on the side can hold the lock, and the frame does not wait for it.
+    const std::unique_lock lock(soundFileLock(), std::try_to_lock);
+    if (!lock.owns_lock()) {
+        lateMusic_ = {file, loop};
+        return true;
+    }
+    return startMusic({file, loop});
+}
+
+bool Mixer::startMusic(const LateMusic& music) {
+    music_.reset(Mix_LoadMUS(music.file.c_str()));
+    if (!music_ || Mix_PlayMusic(music_.get(), music.loop ? kForever : 1) != 0) {
+        music_.reset();
+        return false;
+    }
+    setMusicPaused(musicPaused_);
     return true;
 }
 
 void Mixer::stopMusic() {
+    lateMusic_.reset();
     music_.reset();
 }
 
 void Mixer::setMusicPaused(bool paused) {
+    musicPaused_ = paused;
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
@@ -96,6 +118,12 @@ bool Mixer::isDecodingOnTheSide() const {
 
 std::vector<std::filesystem::path> Mixer::startLateEffects() {
     std::vector<std::filesystem::path> damaged;
+    if (lateMusic_) {
+        if (const std::unique_lock lock(soundFileLock(), std::try_to_lock); lock.owns_lock()) {
+            const LateMusic music = *std::exchange(lateMusic_, std::nullopt);
+            if (!startMusic(music)) damaged.push_back(music.file);
+        }
+    }
     while (!effectsPaused_ && !lateEffects_.empty() && isReady(lateEffects_.front())) {
         LateEffect late = std::move(lateEffects_.front());
         lateEffects_.erase(lateEffects_.begin());
@@ -130,7 +158,7 @@ void Mixer::setEffectsVolume(float volume) {
 }
 
 Mixer::Chunk Mixer::decode(const std::filesystem::path& file) {
-    const std::lock_guard lock(decoding);
+    const std::lock_guard lock(soundFileLock());
     return Chunk(Mix_LoadWAV(file.c_str()));
 }
 

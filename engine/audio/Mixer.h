@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -22,8 +23,11 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    /// False when the file cannot be decoded.
+    /// False when the file cannot be decoded. While a file is decoded on the side, the music waits for it, and
+    /// starts with `startLateEffects`, rather than hold up the frame.
     bool playMusic(const std::filesystem::path& file, bool loop);
+    /// Whether music is playing, paused or waiting to start.
+    bool hasMusic() const { return music_ || lateMusic_; }
     void stopMusic();
     void setMusicPaused(bool paused);
     void setMusicVolume(float volume);
@@ -31,7 +35,8 @@ public:
     /// False when the file cannot be decoded. A long one would hold up several frames, so the first time it is decoded
     /// on the side, and starts with `startLateEffects`; so does any other that is new while one is decoded there.
     bool playEffect(SoundId id, const std::filesystem::path& file, bool loop);
-    /// Starts those that are ready, and returns the files that have turned out to be damaged.
+    /// Starts those that are ready, and the music that waits, and returns the files that have turned out to be
+    /// damaged.
     std::vector<std::filesystem::path> startLateEffects();
     void stopEffect(SoundId id);
     void stopEffects();
@@ -56,6 +61,13 @@ private:
         std::future<Chunk> chunk;
     };
 
+    struct LateMusic {
+        std::filesystem::path file;
+        bool loop;
+    };
+
+    /// Needs the lock on sound files.
+    bool startMusic(const LateMusic& music);
     static bool isReady(const LateEffect& late);
     bool isDecodingOnTheSide() const;
     /// One file at a time, whichever thread asks.
@@ -65,6 +77,8 @@ private:
     void dropSilentEffectsOverBudget();
 
     std::unique_ptr<Mix_Music, Release> music_;
+    std::optional<LateMusic> lateMusic_;
+    bool musicPaused_ = false;
     std::map<std::filesystem::path, Chunk> effects_;
     std::vector<LateEffect> lateEffects_;
     bool effectsPaused_ = false;

@@ -1,8 +1,11 @@
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "TestPaths.h"
+#include "engine/audio/Decoding.h"
 #include "tests/engine/AssetTest.h"
 
 namespace engine {
@@ -20,6 +23,23 @@ protected:
     void startOnDevice(const char* driver) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         start(Audio::Output::Speakers);
+    }
+
+    /// Into the file "heard", on a device that writes there.
+    void startOnDisk() {
+        setenv("SDL_DISKAUDIOFILE", pathOf("heard").c_str(), 1);
+        startOnDevice("disk");
+    }
+
+    /// Steps the audio until something has been heard.
+    bool isHeardWithin(int tenthsOfASecond) {
+        for (int tenth = 0; tenth < tenthsOfASecond; ++tenth) {
+            audio().endStep();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::ifstream heard(pathOf("heard"));
+            if (std::any_of(std::istreambuf_iterator(heard), {}, [](char byte) { return byte != 0; })) return true;
+        }
+        return false;
     }
 };
 
@@ -52,17 +72,7 @@ TEST_F(Sound, ALongEffectStartsOnceItIsDecodedUnlessItWasStoppedMeanwhile) {
         std::filesystem::copy_file(std::filesystem::path(kAssetDirectory) / "sleep_music.mp3", pathOf(name));
     }
     writeFile("long noise.mp3", std::string(200000, 'x'));
-    setenv("SDL_DISKAUDIOFILE", pathOf("heard").c_str(), 1);
-    startOnDevice("disk");
-    const auto isHeardWithin = [this](int tenthsOfASecond) {
-        for (int tenth = 0; tenth < tenthsOfASecond; ++tenth) {
-            audio().endStep();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            std::ifstream heard(pathOf("heard"));
-            if (std::any_of(std::istreambuf_iterator(heard), {}, [](char byte) { return byte != 0; })) return true;
-        }
-        return false;
-    };
+    startOnDisk();
 
     audio().stopEffect(audio().playEffect("stopped.mp3"));
     EXPECT_FALSE(isHeardWithin(8));
@@ -70,6 +80,29 @@ TEST_F(Sound, ALongEffectStartsOnceItIsDecodedUnlessItWasStoppedMeanwhile) {
     audio().playEffect("long.mp3");
     EXPECT_TRUE(isHeardWithin(600));
     expectOneWarningEach({"long noise.mp3"});
+}
+
+TEST_F(Sound, MusicOpensWhenNoOtherFileIsBeingDecodedAndHoldsUpNoFrame) {
+    startOnDisk();
+    // A decoding on the side, which lets go when told to, or after a while.
+    std::promise<void> letGo;
+    std::promise<void> holding;
+    std::atomic<bool> letGoByItself = false;
+    std::thread decoding([&] {
+        const std::lock_guard lock(soundFileLock());
+        holding.set_value();
+        letGoByItself = letGo.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
+    });
+    holding.get_future().wait();
+
+    audio().playMusic("tap.mp3", true);
+    EXPECT_FALSE(letGoByItself) << "the frame waited for the decoding";
+    EXPECT_EQ(audio().musicFile(), "tap.mp3");
+    EXPECT_FALSE(isHeardWithin(5)) << "the music was opened during the decoding";
+    letGo.set_value();
+    decoding.join();
+    EXPECT_TRUE(isHeardWithin(100));
+    EXPECT_EQ(audio().musicFile(), "tap.mp3");
 }
 
 TEST_F(Sound, WithoutADeviceTheGameIsMuteAndKeepsItsState) {
