@@ -32,6 +32,8 @@ struct Diary {
     std::vector<std::string> entries;
     std::atomic<int> count = 0;
     std::atomic<int> steps = 0;
+    /// The player has stopped short, and will not press Escape.
+    std::atomic<bool> playerFailed = false;
 };
 
 /// White all over, so that a look at the screen tells the picture from the bars.
@@ -50,7 +52,10 @@ public:
         scene->addChild(make<WhiteLayer>());
         dispatcher().listen(*scene, {noting("press"), noting("move"), noting("release")});
         dispatcher().listen(*scene, KeyListener{[](KeyCode) { director().end(); }});
-        scene->runAction(forever(call([this] { ++diary_.steps; })));
+        scene->runAction(forever(call([this] {
+            ++diary_.steps;
+            if (diary_.playerFailed) director().end();
+        })));
         const auto box = scene->addChild(make<EditBox>(Size{300, 100}, "EditName.png"));
         box->setDelegate(this);
         box->openKeyboard();
@@ -105,11 +110,20 @@ class WindowTest : public testing::Test {
 protected:
     WindowTest() { engine_.launch(std::make_unique<Probe>(diary_)); }
 
-    /// Returns all that reached the probe.
+    /// Returns all that reached the probe. A player that throws ends the loop, and the test, with its exception.
     const std::vector<std::string>& play(const std::function<void()>& player) {
-        const auto playing = std::async(std::launch::async, player);
+        auto playing = std::async(std::launch::async, [&] {
+            try {
+                player();
+            } catch (...) {
+                diary_.playerFailed = true;
+                // The probe only steps while its window can be seen.
+                VirtualDisplay::xdotool("windowmap");
+                throw;
+            }
+        });
         runWindowLoop(engine_);
-        playing.wait();
+        playing.get();
         return diary_.entries;
     }
 
