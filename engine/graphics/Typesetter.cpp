@@ -1,7 +1,9 @@
 #include "engine/graphics/Typesetter.h"
 
+#include <fontconfig/fontconfig.h>
 #include <fribidi.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +89,25 @@ int lettersIn(std::string_view word) {
     return letters;
 }
 
+/// An emoji font's letters are pictures in colour, which are drawn as they are rather than filled with the text's
+/// colour.
+bool isPicture(PangoFont* font) {
+    FcBool colour = FcFalse;
+    if (PANGO_IS_FC_FONT(font)) FcPatternGetBool(pango_fc_font_get_pattern(PANGO_FC_FONT(font)), FC_COLOR, 0, &colour);
+    return colour == FcTrue;
+}
+
+/// Each run of a line, whose letters share a font, with where it starts along the baseline in Pango's units.
+template <class Visit>
+void forEachRun(PangoLayoutLine* line, const Visit& visit) {
+    int start = 0;
+    for (GSList* item = line->runs; item != nullptr; item = item->next) {
+        auto* run = static_cast<PangoGlyphItem*>(item->data);
+        visit(*run, start);
+        start += pango_glyph_string_get_width(run->glyphs);
+    }
+}
+
 /// Japanese and Korean may be broken after almost any letter. This keeps together what stands between two spaces,
 /// unless it has more letters than a line is sure to hold.
 void keepWordsWhole(PangoLayout* layout, float lettersPerLine) {
@@ -133,14 +154,31 @@ public:
         return all;
     }
 
-    /// Makes the letters the current path.
-    void trace(cairo_t* cairo, Vec2 offset) const {
+    /// Makes the letters the current path: all of them, or only those that are filled with the text's colour.
+    void trace(cairo_t* cairo, Vec2 offset, bool withPictures) const {
         for (const Line& line : lines_) {
             cairo_save(cairo);
-            cairo_translate(cairo, line.start.x + offset.x, line.start.y + offset.y);
-            cairo_scale(cairo, scale_, scale_);
-            cairo_move_to(cairo, 0, 0);
-            pango_cairo_layout_line_path(cairo, line.glyphs);
+            startAt(cairo, line, offset);
+            if (withPictures || !line.hasPictures) {
+                pango_cairo_layout_line_path(cairo, line.glyphs);
+            } else {
+                forEachRun(cairo, line, /*pictures=*/false, [cairo](PangoGlyphItem& run) {
+                    pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+                });
+            }
+            cairo_restore(cairo);
+        }
+    }
+
+    /// Draws the letters that are pictures, in their own colours.
+    void showPictures(cairo_t* cairo) const {
+        for (const Line& line : lines_) {
+            if (!line.hasPictures) continue;
+            cairo_save(cairo);
+            startAt(cairo, line, {});
+            forEachRun(cairo, line, /*pictures=*/true, [cairo](PangoGlyphItem& run) {
+                pango_cairo_show_glyph_string(cairo, run.item->analysis.font, run.glyphs);
+            });
             cairo_restore(cairo);
         }
     }
@@ -153,9 +191,28 @@ private:
         Rect ink;
         /// The left end of the baseline.
         Vec2 start{};
+        /// Whether some of its letters are pictures, as emoji are.
+        bool hasPictures = false;
     };
 
     float units(int pangoUnits) const { return static_cast<float>(pangoUnits) * scale_ / PANGO_SCALE; }
+
+    /// Puts the origin at the left end of the line's baseline, in the layout's units.
+    void startAt(cairo_t* cairo, const Line& line, Vec2 offset) const {
+        cairo_translate(cairo, line.start.x + offset.x, line.start.y + offset.y);
+        cairo_scale(cairo, scale_, scale_);
+        cairo_move_to(cairo, 0, 0);
+    }
+
+    /// Calls `visit` with the current point at the start of each run of pictures, or of the other letters.
+    template <class Visit>
+    static void forEachRun(cairo_t* cairo, const Line& line, bool pictures, const Visit& visit) {
+        typesetter::forEachRun(line.glyphs, [&](PangoGlyphItem& run, int start) {
+            if (isPicture(run.item->analysis.font) != pictures) return;
+            cairo_move_to(cairo, static_cast<double>(start) / PANGO_SCALE, 0);
+            visit(run);
+        });
+    }
 
     void breakLines(const std::string& text, float width) {
         const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
@@ -172,10 +229,16 @@ private:
             PangoRectangle ink{};
             PangoRectangle logical{};
             pango_layout_line_get_extents(glyphs, &ink, &logical);
+            bool hasPictures = false;
+            typesetter::forEachRun(glyphs, [&](PangoGlyphItem& run, int /*start*/) {
+                hasPictures = hasPictures || isPicture(run.item->analysis.font);
+            });
             lines_.push_back({glyphs,
                               units(logical.width),
                               glyphs->resolved_dir == PANGO_DIRECTION_RTL,
-                              {units(ink.x), units(ink.y), units(ink.width), units(ink.height)}});
+                              {units(ink.x), units(ink.y), units(ink.width), units(ink.height)},
+                              {},
+                              hasPictures});
             size_.width = std::max(size_.width, units(logical.width));
         }
     }
@@ -189,7 +252,7 @@ private:
 /// The letters together with their outline, in one colour.
 void paintSilhouette(cairo_t* cairo, const Block& block, Vec2 offset, float outlineWidth, Color color) {
     cairo_push_group(cairo);
-    block.trace(cairo, offset);
+    block.trace(cairo, offset, /*withPictures=*/true);
     setColor(cairo, {color.r, color.g, color.b});
     cairo_set_line_width(cairo, 2 * outlineWidth);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
@@ -205,9 +268,10 @@ void paintLetters(cairo_t* cairo, const Block& block, const TextStyle& style) {
                         style.shadowColor);
     }
     if (style.outlineWidth > 0) paintSilhouette(cairo, block, {}, style.outlineWidth, style.outlineColor);
-    block.trace(cairo, {});
+    block.trace(cairo, {}, /*withPictures=*/false);
     setColor(cairo, style.color);
     cairo_fill(cairo);
+    block.showPictures(cairo);
 }
 
 }  // namespace

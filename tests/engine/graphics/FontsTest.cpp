@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "tests/engine/AssetTest.h"
@@ -38,6 +40,19 @@ protected:
     }
 };
 
+/// The pixels where one of red, green and blue stands well above another.
+int colouredPixels(const Bitmap& bitmap, const std::function<bool(const Color&)>& wanted = {}) {
+    int count = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Color c = bitmap.at(x, y);
+            const bool coloured = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 60;
+            if (coloured && (!wanted || wanted(c))) ++count;
+        }
+    }
+    return count;
+}
+
 TEST_F(StockFonts, SetCyrillicAndHangulInTheirOwnFamiliesWithTheirPunctuation) {
     const std::pair<const char*, const char*> cases[] = {
         {"Поднеси еду к её ротику.", kAndika},
@@ -48,6 +63,33 @@ TEST_F(StockFonts, SetCyrillicAndHangulInTheirOwnFamiliesWithTheirPunctuation) {
     for (const auto& [text, path] : cases) {
         EXPECT_TRUE(looksAlike(text, path)) << text;
     }
+}
+
+// Letters in white over black are grey wherever their edges are soft; only a picture brings colour.
+TEST_F(StockFonts, DrawEmojiInTheirOwnColoursAndSymbolsInTheTextsColour) {
+    // A heart followed by U+FE0F is asked for as an emoji.
+    const std::pair<const char*, bool> cases[] = {
+        {"🌸", true},          {"Mia 🐸💙", true},      {"مرحبا 🌸", true}, {"♥\uFE0F", true},
+        {"Mia ♥ ☆ ★", false}, {"12:30 100%", false}, {"Ванная", false},
+    };
+    for (const auto& [text, isPicture] : cases) {
+        const int coloured = colouredPixels(drawn(text, "Stock"));
+        if (isPicture) {
+            EXPECT_GT(coloured, 100) << text;
+        } else {
+            EXPECT_EQ(coloured, 0) << text;
+        }
+    }
+}
+
+TEST_F(StockFonts, LayAnEmojiUntintedOverItsOutline) {
+    const auto label = place<Label>({100, 100}, "🐸", "Stock", 60.f);
+    label->setTextColor({255, 0, 0});
+    label->setOutline({0, 0, 255}, 4);
+    const Bitmap bitmap = shoot().bitmap;
+    // Neither the red of the text nor the blue of the outline holds any green.
+    EXPECT_GT(colouredPixels(bitmap, [](const Color& c) { return c.g > 100; }), 500);
+    EXPECT_GT(colouredPixels(bitmap, [](const Color& c) { return c.b > c.r + 40 && c.b > c.g + 40; }), 100);
 }
 
 TEST_F(StockFonts, LendNoLatinLetterToAnotherScriptsFamily) {
