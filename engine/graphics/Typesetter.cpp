@@ -162,7 +162,7 @@ public:
             if (withPictures || !line.hasPictures) {
                 pango_cairo_layout_line_path(cairo, line.glyphs);
             } else {
-                forEachRun(cairo, line, /*pictures=*/false, [cairo](PangoGlyphItem& run) {
+                moveToEachRun(cairo, line, /*pictures=*/false, [cairo](PangoGlyphItem& run) {
                     pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
                 });
             }
@@ -176,7 +176,7 @@ public:
             if (!line.hasPictures) continue;
             cairo_save(cairo);
             startAt(cairo, line, {});
-            forEachRun(cairo, line, /*pictures=*/true, [cairo](PangoGlyphItem& run) {
+            moveToEachRun(cairo, line, /*pictures=*/true, [cairo](PangoGlyphItem& run) {
                 pango_cairo_show_glyph_string(cairo, run.item->analysis.font, run.glyphs);
             });
             cairo_restore(cairo);
@@ -206,8 +206,8 @@ private:
 
     /// Calls `visit` with the current point at the start of each run of pictures, or of the other letters.
     template <class Visit>
-    static void forEachRun(cairo_t* cairo, const Line& line, bool pictures, const Visit& visit) {
-        typesetter::forEachRun(line.glyphs, [&](PangoGlyphItem& run, int start) {
+    static void moveToEachRun(cairo_t* cairo, const Line& line, bool pictures, const Visit& visit) {
+        forEachRun(line.glyphs, [&](PangoGlyphItem& run, int start) {
             if (isPicture(run.item->analysis.font) != pictures) return;
             cairo_move_to(cairo, static_cast<double>(start) / PANGO_SCALE, 0);
             visit(run);
@@ -230,7 +230,7 @@ private:
             PangoRectangle logical{};
             pango_layout_line_get_extents(glyphs, &ink, &logical);
             bool hasPictures = false;
-            typesetter::forEachRun(glyphs, [&](PangoGlyphItem& run, int /*start*/) {
+            forEachRun(glyphs, [&](PangoGlyphItem& run, int /*start*/) {
                 hasPictures = hasPictures || isPicture(run.item->analysis.font);
             });
             lines_.push_back({glyphs,
