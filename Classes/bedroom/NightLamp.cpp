@@ -47,7 +47,7 @@ void NightLamp::darken() {
 
 void NightLamp::brighten() {
     lullaby_.stop();
-    liftMusicHush();
+    liftMusicHush(darkness_);
     darkness_->setScale(0);
     glow_->setScale(1);
 }

@@ -1,16 +1,26 @@
 #include "core/Sounds.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/Globals.h"
 
 namespace dandrelle {
 
 namespace {
 
-std::weak_ptr<const Node> hushedBy;
+/// Each hushes the music while it is in the running scene. A lesson's dark can lie over the dark bedroom it was
+/// replayed from, so that the two hush in turn.
+std::vector<std::weak_ptr<const Node>> hushedBy;
 
 bool isMusicHushed() {
-    const Ptr<const Node> node = hushedBy.lock();
-    return node && node->isRunning();
+    std::erase_if(hushedBy, [](const std::weak_ptr<const Node>& node) { return node.expired(); });
+    return std::ranges::any_of(hushedBy,
+                               [](const std::weak_ptr<const Node>& node) { return node.lock()->isRunning(); });
+}
+
+void applyMusicHush() {
+    isMusicHushed() ? audio().setMusicVolume(0) : applyMusicSwitch();
 }
 
 }  // namespace
@@ -33,18 +43,20 @@ void applyMusicSwitch() {
 
 void toggleMusic() {
     music = music == 1 ? 0 : 1;
-    isMusicHushed() ? audio().setMusicVolume(0) : applyMusicSwitch();
+    applyMusicHush();
     TapSound();
 }
 
 void hushMusic(const Ptr<const Node>& node) {
-    hushedBy = node;
+    if (std::ranges::none_of(hushedBy, [&node](const auto& hush) { return hush.lock() == node; })) {
+        hushedBy.emplace_back(node);
+    }
     audio().setMusicVolume(0);
 }
 
-void liftMusicHush() {
-    hushedBy.reset();
-    applyMusicSwitch();
+void liftMusicHush(const Ptr<const Node>& node) {
+    std::erase_if(hushedBy, [&node](const std::weak_ptr<const Node>& hush) { return hush.lock() == node; });
+    applyMusicHush();
 }
 
 void Voice::say(std::string_view file) {

@@ -18,8 +18,8 @@ void toggleMusic();
 /// Silences the music, and keeps the music switch from bringing it back while the node is in the running scene: the
 /// dark bedroom, where the lullaby plays instead.
 void hushMusic(const Ptr<const Node>& node);
-/// Ends the hush, and sets the music's volume as its switch says.
-void liftMusicHush();
+/// Ends that node's hush, and sets the music's volume as its switch and any other hush in the running scene say.
+void liftMusicHush(const Ptr<const Node>& node);
 
 /// A speaker who remembers her last line, so that it can be cut short.
 class Voice {

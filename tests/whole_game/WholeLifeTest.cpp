@@ -58,7 +58,8 @@ protected:
     void soap() { scrub(centreOf(kSoap), {400, 470}); }
     void shower() { scrub(inRoom({50, 740}), {290, 550}); }
 
-    void playTheTutorials(const char* name) {
+    /// Up to the dark of the last lesson.
+    void playTheTutorialsUntilSheDreams(const char* name) {
         arrive("Phase_1_Tutorial");
         tap(kNext);
         wait(1.1);
@@ -90,8 +91,17 @@ protected:
         arrive("Sleepview_Tutorial");
         tap(kLamp);
         wait(2.1);
+    }
+
+    void playTheTutorials(const char* name) {
+        playTheTutorialsUntilSheDreams(name);
         tap(kNext);
         tap(kLamp);
+    }
+
+    void openHerCard() {
+        tap("common_heart_back.png");
+        wait(1.6);
     }
 
     /// Collects every heart, and closes the celebration if that raised the level.
@@ -240,7 +250,7 @@ TEST_F(WholeLife, AReplayOfTheTutorialsReturnsToTheRoomAsItWasLeft) {
     waitForShown("Bath_View_MainIcon_1.png", 1);
 }
 
-TEST_F(WholeLife, TheTutorialsCanBeReplayedToTheirEndWhileSheSleeps) {
+TEST_F(WholeLife, TheTutorialsReplayedInTheDarkBedroomLeaveItDarkAndQuietHoweverTheyEnd) {
     launch();
     pressPlay();
     playTheTutorials("Noor");
@@ -248,15 +258,52 @@ TEST_F(WholeLife, TheTutorialsCanBeReplayedToTheirEndWhileSheSleeps) {
     walkTo("MainLayer_btn_thumb5.png", "Sleepview");
     tap(kLamp);
     wait(2.1);
+    // Skipped once, so that leaving a lesson returns here rather than to the living room.
+    store().setBool(keys::kTutorialSkipped, true);
 
-    tap("common_heart_back.png");
-    wait(1.6);
-    tap("charlayer_education.png");
-    playTheTutorials("");
-    arrive("Sleepview");
-    EXPECT_TRUE(Is_Sleep);
-    EXPECT_TRUE(shows("Sleep_Light-OFF.png"));
-    EXPECT_EQ(audio().musicVolume(), 0);
+    const std::pair<const char*, std::function<void()>> replays[] = {
+        {"played to their end", [&] { playTheTutorials(""); }},
+        {"left in the lesson's dark with the back key",
+         [&] {
+             playTheTutorialsUntilSheDreams("");
+             back();
+         }},
+        {"skipped in the lesson's dark",
+         [&] {
+             playTheTutorialsUntilSheDreams("");
+             tap("common_Skip.png");
+         }},
+        {"skipped in the first lesson",
+         [&] {
+             arrive("Phase_1_Tutorial");
+             tap("common_Skip.png");
+         }},
+    };
+    for (const auto& [ending, play] : replays) {
+        SCOPED_TRACE(ending);
+        openHerCard();
+        tap("charlayer_education.png");
+        play();
+        arrive("Sleepview");
+        EXPECT_TRUE(Is_Sleep);
+        EXPECT_TRUE(shows("Sleep_Light-OFF.png"));
+        EXPECT_EQ(audio().musicVolume(), 0);
+        background();
+        foreground();
+        EXPECT_EQ(audio().musicVolume(), 0) << "back from the background";
+
+        // The lullaby plays on alone, whatever her card's music switch says.
+        openHerCard();
+        tap("charlayer_music.png");
+        wait(0.5);
+        tap("charlayer_music_off.png");
+        EXPECT_EQ(music, 1);
+        EXPECT_EQ(audio().musicVolume(), 0);
+        tap(kClose);
+        wait(1.6);
+    }
+    tap(kLamp);
+    EXPECT_EQ(audio().musicVolume(), 1);
 }
 
 }  // namespace
