@@ -1,6 +1,9 @@
 #include "engine/input/EditBox.h"
 
+#include <pango/pango.h>
+
 #include <algorithm>
+#include <vector>
 
 #include "engine/action/Actions.h"
 #include "engine/graphics/Label.h"
@@ -27,6 +30,48 @@ bool beginsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
 
+/// Of no script, as emoji, digits and punctuation are.
+bool isSymbol(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_COMMON;
+}
+
+/// A place between two pieces of a text, where it may be cut.
+struct Cut {
+    std::size_t byte;
+    /// Before it.
+    int characters;
+};
+
+/// Where the text may be cut: after every character of a word, as a keyboard's backspace takes them, but only around a
+/// whole emoji, so that none loses its skin tone, its joined parts, half its flag, its keycap or its presentation
+/// selector. Pango knows where each cluster of characters ends; one that begins with a character of no script is a
+/// symbol, and an emoji is one. The last cut is the text's end.
+std::vector<Cut> cutsIn(const std::string& text) {
+    std::vector<Cut> cuts{{0, 0}};
+    const auto size = static_cast<int>(text.size());
+    if (!g_utf8_validate(text.data(), size, nullptr)) {
+        for (std::size_t byte = 1; byte <= text.size(); ++byte) {
+            if (byte == text.size() || beginsCharacter(text[byte])) cuts.push_back({byte, cuts.back().characters + 1});
+        }
+        return cuts;
+    }
+    const auto characters = static_cast<int>(g_utf8_strlen(text.data(), size));
+    std::vector<PangoLogAttr> boundaries(static_cast<std::size_t>(characters) + 1);
+    pango_get_log_attrs(text.data(), size, -1, pango_language_get_default(), boundaries.data(),
+                        static_cast<int>(boundaries.size()));
+    bool inSymbol = false;
+    int character = 0;
+    for (const char* at = text.data(); at < text.data() + text.size(); ++character) {
+        const gunichar letter = g_utf8_get_char(at);
+        at = g_utf8_next_char(at);
+        if (boundaries[character].is_cursor_position) inSymbol = isSymbol(letter);
+        if (!inSymbol || boundaries[character + 1].is_cursor_position) {
+            cuts.push_back({static_cast<std::size_t>(at - text.data()), character + 1});
+        }
+    }
+    return cuts;
+}
+
 bool isControl(char byte) {
     return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;
 }
@@ -37,9 +82,14 @@ bool runsRightToLeft(const std::string& text) {
     return lead >= 0xD7 && lead <= 0xDB;
 }
 
+/// Leaves out whole what does not fit whole.
 void keepCharacters(std::string& text, int count) {
-    const auto isOneTooMany = [&count](char byte) { return beginsCharacter(byte) && count-- <= 0; };
-    text.erase(std::ranges::find_if(text, isOneTooMany), text.end());
+    std::size_t kept = 0;
+    for (const Cut& cut : cutsIn(text)) {
+        if (cut.characters > count) break;
+        kept = cut.byte;
+    }
+    text.resize(kept);
 }
 
 }  // namespace
@@ -113,9 +163,8 @@ void EditBox::type(std::string text) {
 }
 
 void EditBox::eraseLastCharacter() {
-    std::string text = text_;
-    keepCharacters(text, static_cast<int>(std::ranges::count_if(text, beginsCharacter)) - 1);
-    edit(std::move(text));
+    const std::vector<Cut> cuts = cutsIn(text_);
+    if (cuts.size() > 1) edit(text_.substr(0, cuts.end()[-2].byte));
 }
 
 void EditBox::pressReturn() {

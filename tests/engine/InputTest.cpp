@@ -159,5 +159,51 @@ TEST_F(InputTest, AnEditBoxCountsCharactersAndTellsTheEndOnce) {
     EXPECT_EQ(delegate.names.size(), 1u);
 }
 
+TEST_F(InputTest, AnEditBoxKeepsAnEmojiWholeAtItsLimitAndUnderBackspaceButTakesLettersOneByOne) {
+    constexpr const char* kFifteen = "Abcdefghijklmno";
+    constexpr const char* kFourteen = "Abcdefghijklmn";
+    constexpr const char* kSkinTone = "\U0001F44D\U0001F3FD";
+    constexpr const char* kMotherAndDaughter = "\U0001F469\u200D\U0001F467";
+    constexpr const char* kFrance = "\U0001F1EB\U0001F1F7";
+    constexpr const char* kKeycap = "1\uFE0F\u20E3";
+    constexpr const char* kRedHeart = "\u2665\uFE0F";
+    constexpr const char* kScotland = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+    const auto joined = [](auto... parts) { return (std::string() + ... + parts); };
+    struct Case {
+        std::string text;
+        std::string kept;
+        std::string afterBackspace;
+    };
+    const Case cases[] = {
+        {joined(kFifteen, kFrance), kFifteen, kFourteen},
+        {joined(kFourteen, kSkinTone, "x"), joined(kFourteen, kSkinTone), kFourteen},
+        {joined(kFourteen, kMotherAndDaughter), kFourteen, "Abcdefghijklm"},
+        {joined("Ab", kSkinTone), joined("Ab", kSkinTone), "Ab"},
+        {joined("Ab", kMotherAndDaughter), joined("Ab", kMotherAndDaughter), "Ab"},
+        {joined("Ab", kFrance, kFrance), joined("Ab", kFrance, kFrance), joined("Ab", kFrance)},
+        {joined("Ab", kKeycap), joined("Ab", kKeycap), "Ab"},
+        {joined("Ab", kRedHeart), joined("Ab", kRedHeart), "Ab"},
+        {kScotland, kScotland, ""},
+        // A cluster of letters goes a character at a time, as before.
+        {"नमस्ते", "नमस्ते", "नमस्त"},
+        {"\u1100\u1161\u11A8", "\u1100\u1161\u11A8", "\u1100\u1161"},
+        {joined(kFifteen, "ते"), joined(kFifteen, "त"), kFifteen},
+        {"Mia", "Mia", "Mi"},
+    };
+    const auto box = scene_->addChild(make<EditBox>(Size{100, 80}, "EditName.png"));
+    box->setText(joined(kFifteen, kFrance));
+    box->setMaxLength(16);
+    EXPECT_EQ(box->text(), kFifteen) << "a stored name is cut as the limit is set";
+    box->openKeyboard();
+    for (const auto& [text, kept, afterBackspace] : cases) {
+        SCOPED_TRACE(text);
+        box->setText("");
+        type(text);
+        EXPECT_EQ(box->text(), kept);
+        deliver(Kind::Backspace);
+        EXPECT_EQ(box->text(), afterBackspace);
+    }
+}
+
 }  // namespace
 }  // namespace engine
