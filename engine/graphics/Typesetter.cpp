@@ -154,12 +154,14 @@ public:
         return all;
     }
 
-    /// Makes the letters the current path: all of them, or only those that are filled with the text's colour.
-    void trace(cairo_t* cairo, Vec2 offset, bool withPictures) const {
+    bool hasPictures() const { return std::ranges::any_of(lines_, &Line::hasPictures); }
+
+    /// Makes the letters that are filled with the text's colour the current path.
+    void trace(cairo_t* cairo, Vec2 offset) const {
         for (const Line& line : lines_) {
             cairo_save(cairo);
             startAt(cairo, line, offset);
-            if (withPictures || !line.hasPictures) {
+            if (!line.hasPictures) {
                 pango_cairo_layout_line_path(cairo, line.glyphs);
             } else {
                 moveToEachRun(cairo, line, /*pictures=*/false, [cairo](PangoGlyphItem& run) {
@@ -249,10 +251,90 @@ private:
     Size size_;
 };
 
+/// Where the letters that are pictures cover the bitmap, as the shape that their outline and shadow go round. Cairo
+/// would make each of their pixels a piece of the letters' path, and a stroke round thousands of pieces takes long;
+/// rows of pixels give the same shape in a few hundred.
+class PictureShape {
+public:
+    PictureShape() = default;
+
+    /// The pictures as the block paints them on the target of `cairo`, at its present transformation.
+    PictureShape(const Block& block, cairo_t* cairo) {
+        cairo_surface_t* target = cairo_get_target(cairo);
+        const int width = cairo_image_surface_get_width(target);
+        const int height = cairo_image_surface_get_height(target);
+        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+        cairo_t* painter = cairo_create(mask);
+        cairo_matrix_t transformation;
+        cairo_get_matrix(cairo, &transformation);
+        cairo_set_matrix(painter, &transformation);
+        block.showPictures(painter);
+        cairo_destroy(painter);
+        cairo_surface_flush(mask);
+        findRows(cairo_image_surface_get_data(mask), cairo_image_surface_get_stride(mask), width, height);
+        cairo_surface_destroy(mask);
+    }
+
+    /// Adds the shape to the current path, moved by an offset in the text's units.
+    void trace(cairo_t* cairo, Vec2 offset) const {
+        double dx = offset.x;
+        double dy = offset.y;
+        cairo_user_to_device_distance(cairo, &dx, &dy);
+        cairo_save(cairo);
+        cairo_identity_matrix(cairo);
+        for (const cairo_rectangle_int_t& pixels : pieces_) {
+            cairo_rectangle(cairo, pixels.x + dx, pixels.y + dy, pixels.width, pixels.height);
+        }
+        cairo_restore(cairo);
+    }
+
+private:
+    /// Cairo's own path of a picture holds each pixel that the picture covers at least half.
+    static constexpr unsigned char kHalfCovered = 128;
+
+    /// Each run of covered pixels in a row becomes a piece, or lengthens the piece above it that spans the same
+    /// columns.
+    void findRows(const unsigned char* coverage, int stride, int width, int height) {
+        std::vector<std::size_t> above;
+        std::vector<std::size_t> row;
+        for (int y = 0; y < height; ++y, coverage += stride) {
+            std::size_t next = 0;
+            for (int x = 0; x < width;) {
+                if (coverage[x] < kHalfCovered) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < width && coverage[x] >= kHalfCovered) {
+                    ++x;
+                }
+                // The pieces of the row above are in order from the left.
+                while (next < above.size() && pieces_[above[next]].x < start) {
+                    ++next;
+                }
+                cairo_rectangle_int_t* const onTop = next < above.size() ? &pieces_[above[next]] : nullptr;
+                if (onTop && onTop->x == start && onTop->width == x - start) {
+                    ++onTop->height;
+                    row.push_back(above[next]);
+                } else {
+                    row.push_back(pieces_.size());
+                    pieces_.push_back({start, y, x - start, 1});
+                }
+            }
+            std::swap(above, row);
+            row.clear();
+        }
+    }
+
+    std::vector<cairo_rectangle_int_t> pieces_;
+};
+
 /// The letters together with their outline, in one colour.
-void paintSilhouette(cairo_t* cairo, const Block& block, Vec2 offset, float outlineWidth, Color color) {
+void paintSilhouette(cairo_t* cairo, const Block& block, const PictureShape& pictures, Vec2 offset, float outlineWidth,
+                     Color color) {
     cairo_push_group(cairo);
-    block.trace(cairo, offset, /*withPictures=*/true);
+    block.trace(cairo, offset);
+    pictures.trace(cairo, offset);
     setColor(cairo, {color.r, color.g, color.b});
     cairo_set_line_width(cairo, 2 * outlineWidth);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
@@ -263,12 +345,16 @@ void paintSilhouette(cairo_t* cairo, const Block& block, Vec2 offset, float outl
 }
 
 void paintLetters(cairo_t* cairo, const Block& block, const TextStyle& style) {
-    if (style.shadowColor.a > 0) {
-        paintSilhouette(cairo, block, {style.shadowOffset.x, -style.shadowOffset.y}, style.outlineWidth,
+    const bool hasShadow = style.shadowColor.a > 0;
+    const bool hasOutline = style.outlineWidth > 0;
+    const PictureShape pictures =
+        (hasShadow || hasOutline) && block.hasPictures() ? PictureShape(block, cairo) : PictureShape();
+    if (hasShadow) {
+        paintSilhouette(cairo, block, pictures, {style.shadowOffset.x, -style.shadowOffset.y}, style.outlineWidth,
                         style.shadowColor);
     }
-    if (style.outlineWidth > 0) paintSilhouette(cairo, block, {}, style.outlineWidth, style.outlineColor);
-    block.trace(cairo, {}, /*withPictures=*/false);
+    if (hasOutline) paintSilhouette(cairo, block, pictures, {}, style.outlineWidth, style.outlineColor);
+    block.trace(cairo, {});
     setColor(cairo, style.color);
     cairo_fill(cairo);
     block.showPictures(cairo);

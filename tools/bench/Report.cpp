@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -21,6 +23,10 @@ constexpr double kEnter = 150;
 constexpr double kNextLevel = 16;
 constexpr double kMegabytesAboveTheBareLoop = 150;
 constexpr double kMinimisedLoad = 2;
+/// Her name in emoji against her name in letters.
+constexpr double kTimesTheLetters = 1.3;
+/// Each opening's figure is the median of this many.
+constexpr int kOpeningRuns = 3;
 
 /// Runs a program that lies beside this one, and returns what it has measured.
 Figures run(std::string_view program, std::string_view arguments = {}) {
@@ -69,6 +75,26 @@ public:
                    cell(game.at("enter"), kEnter, 0));
     }
 
+    void printOpeningHeading() const {
+        constexpr std::string_view kColumns = "{:<26}{:>8}{:>8}{:>8}\n";
+        fmt::print(kColumns, "opening, longest frame ms", kNames[0], kNames[1], "ratio");
+        fmt::print(kColumns, "at most", "", "", kTimesTheLetters);
+    }
+
+    /// The names take turns, so that both meet the machine in the same mood.
+    void printOpening(const Opening& opening) {
+        std::array<std::vector<double>, std::size(kNames)> frames;
+        for (int run = 0; run < kOpeningRuns; ++run) {
+            for (std::size_t name = 0; name < std::size(kNames); ++name) {
+                frames.at(name).push_back(runTrial(openingTrial(opening, kNames[name])).at("longestFrame"));
+            }
+        }
+        const double letters = median(frames[0]);
+        const double emoji = median(frames[1]);
+        fmt::print("{:<26}{:8.1f}{:8.1f}{}\n", opening.name, letters, emoji,
+                   cell(emoji / letters, kTimesTheLetters, 2));
+    }
+
     void printNextLevel() { printLine("next level, ms", runTrial("next level").at("nextLevel"), kNextLevel); }
 
     void printStart() {
@@ -113,6 +139,12 @@ int printReport(std::string_view only) {
     report.printViewHeading();
     for (const View& view : views()) {
         if (isWanted(view.name)) report.printView(view.name);
+    }
+    if (std::ranges::any_of(openings(), [&](const Opening& opening) { return isWanted(opening.name); })) {
+        report.printOpeningHeading();
+        for (const Opening& opening : openings()) {
+            if (isWanted(opening.name)) report.printOpening(opening);
+        }
     }
     if (isWanted("next level")) report.printNextLevel();
     if (isWanted("first picture")) report.printStart();

@@ -13,6 +13,7 @@
 #include "engine/platform/WindowLoop.h"
 #include "feeding_room/FeedingRoomScenery.h"
 #include "living_room/LivingRoomScenery.h"
+#include "mini_games/Games.h"
 #include "tools/bench/Rig.h"
 
 namespace dandrelle::bench {
@@ -90,6 +91,26 @@ Figures measureView(const View& view) {
             {"frame", median(frames)},
             {"slowFrame", percentile(frames, 0.99)},
             {"step", stepping / kFramesPerView}};
+}
+
+Figures measureOpening(const Opening& opening, std::string_view name) {
+    constexpr double kUntilItTakesTouches = 3;
+    Rig rig;
+    rig.skip(kPastTheSplash);
+    store().setString(keys::kBabyName, std::string(name));
+    for (const GameNumber game : kGames) {
+        store().setString(nameKeyOf(game), std::string(name));
+    }
+    opening.prepare();
+    rig.enter(opening.screen);
+    rig.skip(kUntilItTakesTouches);
+
+    opening.open(rig);
+    std::vector<double> frames;
+    for (int frame = 0; frame < opening.seconds * kStepsPerSecond; ++frame) {
+        frames.push_back(millisecondsFor([&] { rig.frame(); }));
+    }
+    return {{"longestFrame", std::ranges::max(frames)}};
 }
 
 Figures measureNextLevel() {

@@ -13,6 +13,8 @@ Figures measureStart();
 Figures measureView(const View& view);
 /// `nextLevel`: the slowest change of level in the games that build a scene for each.
 Figures measureNextLevel();
+/// `longestFrame` from the tap that opens it, with her name as given.
+Figures measureOpening(const Opening& opening, std::string_view name);
 /// `memory`, in megabytes: the peak after every view and every decoration, at each of her ages.
 Figures measureMemory();
 /// `frames` drawn and `load` in percent of a core, while the window is out of sight.

@@ -1,7 +1,10 @@
 #include "tools/bench/Views.h"
 
+#include <fmt/format.h>
+
 #include "core/Globals.h"
 #include "core/Keys.h"
+#include "mini_games/Games.h"
 #include "tools/bench/Rig.h"
 
 namespace dandrelle::bench {
@@ -33,6 +36,22 @@ void openScoreBoard(Rig& rig) {
     rig.tap("Minigame_Highest Score.png");
 }
 
+/// Each game has been played, so that each row of the board shows a level and her name.
+void playEveryGame() {
+    for (const GameNumber game : kGames) {
+        offerRecord(game, 5);
+    }
+}
+
+void tapScoreBoard(Rig& rig) {
+    rig.tap("Minigame_Highest Score.png");
+}
+
+/// The way to a game, while she sleeps.
+void tapGame(Rig& rig) {
+    rig.tap("Minigame_thumb1.png");
+}
+
 /// Fades to the same room, for as long as the view is measured.
 void fadeSlowly(Rig& /*rig*/) {
     fadeToScreen(ScreenId::LivingRoom, 10);
@@ -61,10 +80,24 @@ constexpr View kViews[] = {
     {"fruit game", ScreenId::FruitGame, skipInstructions},
 };
 
+constexpr Opening kOpenings[] = {
+    // It waits half a second, and slides in in another.
+    {"score board opens", ScreenId::MiniGameHub, playEveryGame, tapScoreBoard, 1.5},
+    {"go-to-bed popup opens", ScreenId::MiniGameHub, putToSleep, tapGame, 1},
+};
+
 }  // namespace
 
 std::span<const View> views() {
     return kViews;
+}
+
+std::span<const Opening> openings() {
+    return kOpenings;
+}
+
+std::string openingTrial(const Opening& opening, std::string_view name) {
+    return fmt::format("{} with {}", opening.name, name);
 }
 
 }  // namespace dandrelle::bench

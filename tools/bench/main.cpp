@@ -22,6 +22,11 @@ Figures measure(const std::string& trial) {
     if (trial == "next level") return measureNextLevel();
     if (trial == "memory") return measureMemory();
     if (trial == "minimised") return measureMinimised();
+    for (const Opening& opening : openings()) {
+        for (const std::string_view name : kNames) {
+            if (trial == openingTrial(opening, name)) return measureOpening(opening, name);
+        }
+    }
     const auto view = std::ranges::find(views(), trial, &View::name);
     if (view == views().end()) throw std::runtime_error("there is no trial called " + trial);
     return measureView(*view);

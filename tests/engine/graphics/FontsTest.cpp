@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
+#include "engine/graphics/Typesetter.h"
 #include "tests/engine/AssetTest.h"
 
 namespace engine {
@@ -90,6 +93,49 @@ TEST_F(StockFonts, LayAnEmojiUntintedOverItsOutline) {
     // Neither the red of the text nor the blue of the outline holds any green.
     EXPECT_GT(colouredPixels(bitmap, [](const Color& c) { return c.g > 100; }), 500);
     EXPECT_GT(colouredPixels(bitmap, [](const Color& c) { return c.b > c.r + 40 && c.b > c.g + 40; }), 100);
+}
+
+TEST_F(StockFonts, OutlineAnEmojiRoundItsOwnShape) {
+    constexpr Color kMagenta{255, 0, 255};
+    constexpr int kWidth = 6;
+    const auto label = place<Label>({100, 100}, "🐸", "Stock", 60.f);
+    label->setOutline(kMagenta, kWidth);
+    const Shot shot = shoot();
+    const Rect ink = shot.ink();
+    ASSERT_FALSE(ink.empty());
+    const auto [left, bottom] = std::pair{static_cast<int>(ink.x), static_cast<int>(ink.y)};
+    const auto [right, top] =
+        std::pair{static_cast<int>(ink.x + ink.width) - 1, static_cast<int>(ink.y + ink.height) - 1};
+
+    // Her face is round, and so is its outline: none of it fills the corners of its box.
+    for (const auto& [x, y] : {std::pair{left, bottom}, {left, top}, {right, bottom}, {right, top}}) {
+        EXPECT_THAT(shot.at(x, y), Looks(kBlack)) << x << ", " << y;
+    }
+    // Across the middle, the outline is as wide on either side as it is round letters.
+    const int middle = bottom + static_cast<int>(ink.height / 2);
+    const auto outlineFrom = [&](int x, int step) {
+        int width = 0;
+        for (Color c = shot.at(x, middle); c.r == c.b && c.g == 0 && c.r > 0; c = shot.at(x += step, middle))
+            ++width;
+        return width;
+    };
+    EXPECT_NEAR(outlineFrom(left, 1), kWidth, 1);
+    EXPECT_NEAR(outlineFrom(right, -1), kWidth, 1);
+}
+
+// Its picture's every pixel would be a piece of the path to stroke.
+TEST_F(StockFonts, OutlineAnEmojiAtAboutTheCostOfLetters) {
+    const TextStyle style{.font = "Stock", .fontSize = 40, .outlineColor = {255, 0, 255}, .outlineWidth = 4};
+    const auto fastest = [&style](const std::string& text) {
+        double least = std::numeric_limits<double>::infinity();
+        for (int time = 0; time < 5; ++time) {
+            const auto start = std::chrono::steady_clock::now();
+            typesetter::paint(text, style);
+            least = std::min(least, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return least;
+    };
+    EXPECT_LT(fastest("Mia 🐸💙"), 3 * fastest("Mia ♥ ☆ ★"));
 }
 
 TEST_F(StockFonts, LendNoLatinLetterToAnotherScriptsFamily) {
