@@ -26,10 +26,6 @@ struct ScriptFamily {
 constexpr ScriptFamily kScriptFamilies[] = {
     {"ru", "Andika"},            // Comfortaa's Cyrillic draws т, д and и like m, g and u
     {"ko", "NanumBarunGothic"},  // the Chinese font's Hangul is spaced unevenly
-    // Pango asks for emoji by the generic family, whatever font the text names, and fontconfig gives that request
-    // emoji's language; this makes the colour font that the game installs the one that draws them. It cannot stand
-    // among the stock families: naming it turns every run into an emoji request, which takes digits and ♥ from it.
-    {"und-zsye", "Noto Color Emoji"},
 };
 
 /// Pango gives a run its script's own language only where the context's language is not written in that script, and to
