@@ -38,8 +38,9 @@ void openScoreBoard(Rig& rig) {
 
 /// Each game has been played, so that each row of the board shows a level and her name.
 void playEveryGame() {
+    constexpr int kAnyLevel = 5;
     for (const GameNumber game : kGames) {
-        offerRecord(game, 5);
+        offerRecord(game, kAnyLevel);
     }
 }
 
