@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/GoogleAnalytics.h"
 #include "core/Keys.h"
+#include "core/Sounds.h"
 #include "core/Texts.h"
 #include "core/demoClass.h"
 #include "engine_additions/BannerSqueeze.h"
@@ -14,6 +15,14 @@
 namespace dandrelle {
 
 namespace {
+
+/// What the game does as scenes change: the banner's squeeze, and the music as each running scene would have it.
+class SceneChanges final : public BannerSqueeze {
+public:
+    using BannerSqueeze::BannerSqueeze;
+
+    void runningSceneChanged(engine::Scene* /*running*/) override { applyMusicVolume(); }
+};
 
 void restoreLanguage() {
     refreshLanguage();
@@ -45,7 +54,7 @@ void startWithoutBanner() {
     store().setFloat(keys::kReplacementScale, 1);
     store().setBool(keys::kBannerAtBottom, true);
     store().flush();
-    director().setSceneHooks(std::make_unique<BannerSqueeze>(BannerSqueeze::Keys{
+    director().setSceneHooks(std::make_unique<SceneChanges>(BannerSqueeze::Keys{
         .replacementScale = keys::kReplacementScale,
         .stackScale = keys::kStackScale,
         .hasBanner = keys::kHasBanner,
@@ -83,7 +92,6 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 void GameApplication::applicationDidEnterBackground() {
-    if (!director().isPaused()) musicVolumeOnLeaving_ = audio().musicVolume();
     director().pause();
     audio().pauseAllEffects();
     audio().setEffectsVolume(0);
@@ -93,7 +101,7 @@ void GameApplication::applicationDidEnterBackground() {
 void GameApplication::applicationWillEnterForeground() {
     director().resume();
     audio().resumeAllEffects();
-    if (music == 1) audio().setMusicVolume(musicVolumeOnLeaving_);
+    applyMusicVolume();
     if (effects == 1) audio().setEffectsVolume(1);
 }
 

@@ -11,11 +11,6 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-
-private:
-    /// The music's volume as the game left. The dark bedroom keeps the day's music silent under its lullaby, so
-    /// coming back must not simply turn it up.
-    float musicVolumeOnLeaving_ = 1;
 };
 
 }  // namespace dandrelle

@@ -13,14 +13,16 @@ namespace {
 /// replayed from, so that the two hush in turn.
 std::vector<std::weak_ptr<const Node>> hushedBy;
 
-bool isMusicHushed() {
+void forgetGoneHushes() {
     std::erase_if(hushedBy, [](const std::weak_ptr<const Node>& node) { return node.expired(); });
-    return std::ranges::any_of(hushedBy,
-                               [](const std::weak_ptr<const Node>& node) { return node.lock()->isRunning(); });
 }
 
-void applyMusicHush() {
-    isMusicHushed() ? audio().setMusicVolume(0) : applyMusicSwitch();
+bool isMusicHushed() {
+    forgetGoneHushes();
+    return std::ranges::any_of(hushedBy, [](const std::weak_ptr<const Node>& hush) {
+        const Ptr<const Node> node = hush.lock();
+        return node->isRunning() && !director().isLeaving(*node);
+    });
 }
 
 }  // namespace
@@ -37,26 +39,32 @@ void TapSound() {
     playSound("other button.mp3");
 }
 
-void applyMusicSwitch() {
-    audio().setMusicVolume(music == 1 ? 1.0F : 0.0F);
+void applyMusicVolume() {
+    audio().setMusicVolume(music == 1 && !isMusicHushed() ? 1.0F : 0.0F);
 }
 
 void toggleMusic() {
     music = music == 1 ? 0 : 1;
-    applyMusicHush();
+    applyMusicVolume();
     TapSound();
 }
 
 void hushMusic(const Ptr<const Node>& node) {
+    forgetGoneHushes();
     if (std::ranges::none_of(hushedBy, [&node](const auto& hush) { return hush.lock() == node; })) {
         hushedBy.emplace_back(node);
     }
+    // At once, although the dark room may not run yet: it is set up while the screen before it still runs.
     audio().setMusicVolume(0);
 }
 
 void liftMusicHush(const Ptr<const Node>& node) {
     std::erase_if(hushedBy, [&node](const std::weak_ptr<const Node>& hush) { return hush.lock() == node; });
-    applyMusicHush();
+    applyMusicVolume();
+}
+
+int musicHushCount() {
+    return static_cast<int>(hushedBy.size());
 }
 
 void Voice::say(std::string_view file) {

@@ -11,15 +11,19 @@ void TapButtonSound();
 /// "other button.mp3"
 void TapSound();
 
-/// Sets the music's volume as the music switch says.
-void applyMusicSwitch();
+/// Sets the music's volume by its one rule: heard while its switch is on, except while a dark room is in the running
+/// scene, where the lullaby plays instead. The game applies it whenever the running scene changes and on its return
+/// from the background.
+void applyMusicVolume();
 /// Flips the music switch, with a click. The music plays on unheard while it is off, or while it is hushed.
 void toggleMusic();
-/// Silences the music, and keeps the music switch from bringing it back while the node is in the running scene: the
-/// dark bedroom, where the lullaby plays instead.
+/// Silences the music, and has it hushed while the node is in the running scene and not on its way out: the dark
+/// bedroom.
 void hushMusic(const Ptr<const Node>& node);
-/// Ends that node's hush, and sets the music's volume as its switch and any other hush in the running scene say.
+/// Ends that node's hush, and applies the music's rule.
 void liftMusicHush(const Ptr<const Node>& node);
+/// How many nodes hush the music, in the running scene or not. One that is gone is forgotten with the next rule.
+int musicHushCount();
 
 /// A speaker who remembers her last line, so that it can be cut short.
 class Voice {

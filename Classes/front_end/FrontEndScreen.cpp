@@ -16,7 +16,7 @@ constexpr int kLanguagePopupZ = 10;
 
 void FrontEndScreen::startMusic(const std::string& file) {
     audio().playMusic(file, /*loop=*/true);
-    applyMusicSwitch();
+    applyMusicVolume();
 }
 
 ActionPtr FrontEndScreen::wiggle(float turn, float hop) {

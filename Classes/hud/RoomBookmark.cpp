@@ -13,7 +13,6 @@ RoomBookmark::RoomBookmark() {
     note(RunningPhase, Is_Sleep, Is_AutoWakeup, WhichCharacter, Can_GrowBaby, WhichLevelPopup, Heart);
     note(Set_Dress_Pacifire, Set_Dress_Diper, Set_Dress_Crown, Set_Dress_Dress, Set_Dress_Shoes, Set_Dress_Top,
          Set_Dress_Bottom);
-    restorers_.emplace_back([volume = audio().musicVolume()] { audio().setMusicVolume(volume); });
 }
 
 void RoomBookmark::restore() const {

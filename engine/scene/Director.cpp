@@ -79,9 +79,10 @@ void Director::retire(const Ptr<Scene>& scene) {
 
 void Director::step() {
     if (!paused_ && running_) runScenes();
-    changeScene();
+    const bool changed = changeScene();
     // Moved out first, since a destructor may remove further nodes.
     std::exchange(removed_, {}).clear();
+    if (changed) hooks_->runningSceneChanged(running_.get());
 }
 
 void Director::runScenes() {
@@ -103,8 +104,8 @@ std::vector<Ptr<Scene>> Director::liveScenes() const {
     return scenes;
 }
 
-void Director::changeScene() {
-    if (top() == running_.get() && retired_.empty()) return;
+bool Director::changeScene() {
+    if (top() == running_.get() && retired_.empty()) return false;
 
     const std::vector<Ptr<Scene>> before = liveScenes();
     if (Transition* next = asTransition(top()); next && next != running_.get()) {
@@ -127,6 +128,7 @@ void Director::changeScene() {
     for (const auto& scene : after) {
         if (!scene->isRunning()) scene->onEnter();
     }
+    return true;
 }
 
 void Director::shutDown() {

@@ -20,6 +20,9 @@ public:
     virtual void sceneReplaced(Scene* /*running*/, Scene& /*next*/) {}
     virtual void scenePushed(Scene* /*running*/, Scene& /*next*/) {}
     virtual void scenePopped(Scene* /*running*/, Scene& /*next*/) {}
+    /// A change has taken effect at the end of a step: a scene or a transition has started to run, and the scenes
+    /// that left are let go.
+    virtual void runningSceneChanged(Scene* /*running*/) {}
 };
 
 /// The surface that the game is drawn on.
@@ -87,7 +90,8 @@ private:
     /// The running scene and, if that is a transition, its two scenes.
     std::vector<Ptr<Scene>> liveScenes() const;
     void runScenes();
-    void changeScene();
+    /// Whether anything changed.
+    bool changeScene();
 
     std::optional<RenderView> view_;
     std::unique_ptr<SceneHooks> hooks_ = std::make_unique<SceneHooks>();

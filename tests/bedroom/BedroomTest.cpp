@@ -1,6 +1,7 @@
 #include "bedroom/BedroomScenery.h"
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "core/Sounds.h"
 #include "tests/support/SavedGameTest.h"
 
 namespace dandrelle {
@@ -143,6 +144,79 @@ TEST_F(Bedroom, HerCardsMusicSwitchLeavesTheDarkRoomToTheLullabyUntilTheLampIsOn
         wait(1.6);
         tap(kLamp);
         EXPECT_EQ(audio().musicVolume(), 1);
+    }
+}
+
+TEST_F(Bedroom, TheDaysMusicIsHeardOnEveryRoadOutOfTheDarkRoomAndNotOnTheRoadsBack) {
+    const auto drawer = [this](const char* thumbnail) {
+        for (const ShownNode& node : findAll(thumbnail)) {
+            if (node.box.centre().y < 150) tap(node.box.centre());
+        }
+    };
+    const auto replayTheLessons = [this] {
+        tap("common_heart_back.png");
+        wait(1.6);
+        tap("charlayer_education.png");
+        waitForScreen("Phase_1_Tutorial");
+        waitForUnlock();
+        wait(1.1);
+    };
+    struct Road {
+        const char* name;
+        std::function<void()> take;
+        const char* leadsTo;
+        bool heard;
+        /// Asleep since an earlier visit, rather than put to sleep now.
+        bool enteredAsleep = false;
+        bool skippedBefore = true;
+    };
+    const Road roads[] = {
+        {"the drawer to the feeding room", [&] { drawer("MainLayer_btn_thumb3.png"); }, "Eating_View", true},
+        {"the drawer to the bathroom", [&] { drawer("MainLayer_btn_thumb4.png"); }, "Bath_View", true},
+        {"the drawer to the living room", [&] { drawer("MainLayer_btn_thumb2.png"); }, "Phase_1", true, true},
+        {"the home button", [&] { tap("common_homebtn.png"); }, "LevelScreen", true},
+        {"the back key", [&] { back(); }, "LevelScreen", true},
+        {"a replay of the lessons", replayTheLessons, "Phase_1_Tutorial", true},
+        {"a replay left with the back key",
+         [&] {
+             replayTheLessons();
+             back();
+         },
+         "Sleepview", false},
+        {"a replay skipped",
+         [&] {
+             replayTheLessons();
+             tap("common_Skip.png");
+         },
+         "Sleepview", false},
+        // Last, since the dark room stays beneath the living room.
+        {"a replay skipped for the first time",
+         [&] {
+             replayTheLessons();
+             tap("common_Skip.png");
+         },
+         "Phase_1", true, false, false},
+    };
+    for (const bool switchedOn : {true, false}) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(road.name) + (switchedOn ? "" : ", switched off"));
+            store().setBool(keys::kAsleep, road.enteredAsleep);
+            store().setBool(keys::kTutorialSkipped, road.skippedBefore);
+            enter(ScreenId::Bedroom);
+            music = switchedOn ? 1 : 0;
+            if (!road.enteredAsleep) tap(kLamp);
+            ASSERT_TRUE(shows(kDark));
+            road.take();
+            waitForScreen(road.leadsTo);
+            const float volume = switchedOn && road.heard ? 1 : 0;
+            EXPECT_EQ(audio().musicVolume(), volume);
+            background();
+            foreground();
+            EXPECT_EQ(audio().musicVolume(), volume) << "back from the background";
+            if (director().sceneCount() == 1 && screen() != "Sleepview") {
+                EXPECT_EQ(musicHushCount(), 0) << "the dark room is gone";
+            }
+        }
     }
 }
 
