@@ -10,22 +10,46 @@
 
 namespace dandrelle {
 
+namespace {
+
+/// The layer that switched input off last, while it stays off.
+std::weak_ptr<const Node> lockTaker;
+
+}  // namespace
+
 void ScreenLayer::Touch_Disable() {
     dispatcher().setEnabled(false);
+    lockTaker = weak_from_this();
 }
 
 void ScreenLayer::Touch_Enable() {
     dispatcher().setEnabled(true);
+    lockTaker.reset();
 }
 
 void ScreenLayer::Touch_Method(float seconds) {
-    unschedule(&ScreenLayer::Touch_Enable);
+    unschedule(&ScreenLayer::liftTimedLock);
+    unlockIsPending_ = false;
     SetTouchWithDuration(seconds);
 }
 
 void ScreenLayer::SetTouchWithDuration(float seconds) {
     Touch_Disable();
-    scheduleOnce(&ScreenLayer::Touch_Enable, seconds);
+    scheduleOnce(&ScreenLayer::liftTimedLock, seconds);
+    unlockIsPending_ = true;
+}
+
+void ScreenLayer::liftTimedLock() {
+    unlockIsPending_ = false;
+    Touch_Enable();
+}
+
+void ScreenLayer::onDiscard() {
+    // Its timer ends with it, and the screen that follows may not unlock: a switch at once from a tap that also put
+    // something away would start the next screen locked for good.
+    if (unlockIsPending_ && lockTaker.lock().get() == this) ScreenLayer::Touch_Enable();
+    unlockIsPending_ = false;
+    Layer::onDiscard();
 }
 
 void ScreenLayer::Touch_End_MovingSprite(Node& sprite, Vec2 home) {

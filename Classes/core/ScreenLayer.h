@@ -14,7 +14,8 @@ public:
     /// The input lock: switches all touch and key input of the game off or on.
     virtual void Touch_Disable();
     virtual void Touch_Enable();
-    /// Locks input now and unlocks it after the given time, in place of any pending unlock.
+    /// Locks input now and unlocks it after the given time, in place of any pending unlock. A screen that goes before
+    /// then lifts the lock as it goes, unless another has locked input since.
     void Touch_Method(float seconds);
     /// The same, except that a pending unlock keeps its time.
     void SetTouchWithDuration(float seconds);
@@ -50,14 +51,18 @@ protected:
     virtual void logTouchEnd(const Touch& touch) const;
     static void logPoint(Vec2 point);
 
+    void onDiscard() override;
+
     /// The latest touch, in this layer's space.
     Vec2 Touch_Point{};
 
 private:
     void onKeyReleased(KeyCode key);
+    void liftTimedLock();
 
     std::string_view className_;
     Ptr<TouchListener> touchListener_;
+    bool unlockIsPending_ = false;
 };
 
 }  // namespace dandrelle

@@ -95,6 +95,25 @@ TEST_F(LivingRoom, TheConsoleLeadsToTheGamesAndTheBackKeyToTheMap) {
     waitForScreen("LevelScreen", 1.1);
 }
 
+TEST_F(LivingRoom, AToolHeldThroughTheBackgroundIsPutAwayByTheConsoleWithoutLockingTheGames) {
+    for (const char* tool : {kBasket, kFeather}) {
+        SCOPED_TRACE(tool);
+        enter(ScreenId::LivingRoom);
+        // The lift of the finger is lost in the background, so the tool is still held when the console is tapped.
+        press(centreOf(tool));
+        move(inRoom({400, 500}));
+        background();
+        release(inRoom({400, 500}));
+        foreground();
+        tap(inRoom({80, 300}));
+        ASSERT_EQ(screen(), "Minigame_mainview");
+        waitForUnlock(1);
+        wait(1.1);
+        back();
+        waitForScreen("LevelScreen", 1.1);
+    }
+}
+
 TEST_F(LivingRoom, EveryCategoryCanBeRedecoratedForGood) {
     enter(ScreenId::LivingRoom);
     openPanel();
