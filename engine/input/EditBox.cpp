@@ -159,7 +159,11 @@ void EditBox::stopEditing() {
 
 void EditBox::type(std::string text) {
     std::erase_if(text, isControl);
-    edit(text_ + text);
+    // A tone, a joiner or a selector may come as a keystroke of its own and grow the emoji before it past the limit.
+    // Cut whole, that emoji would go with it; the keystroke is left out instead, and what the box showed stays.
+    std::string typed = text_ + text;
+    keepCharacters(typed, maxLength_);
+    if (typed.size() > text_.size()) edit(std::move(typed));
 }
 
 void EditBox::eraseLastCharacter() {

@@ -31,7 +31,8 @@ public:
     void setPlaceholder(std::string text);
     void setFont(std::string name, float size);
     void setFontColor(Color color);
-    /// In characters, not bytes. An emoji that does not fit whole is left out whole, and backspace takes it whole.
+    /// In characters, not bytes. An emoji that does not fit whole is left out whole, and backspace takes it whole; a
+    /// keystroke that does not fit is left out, so typing never shortens the text.
     void setMaxLength(int characters);
     /// The delegate must outlive the box's time in the running scene.
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }

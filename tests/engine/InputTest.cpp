@@ -205,5 +205,44 @@ TEST_F(InputTest, AnEditBoxKeepsAnEmojiWholeAtItsLimitAndUnderBackspaceButTakesL
     }
 }
 
+TEST_F(InputTest, AnEditBoxAtItsLimitLeavesOutAKeystrokeThatWouldGrowAnEmojiAndKeepsWhatItShowed) {
+    constexpr const char* kFifteen = "Abcdefghijklmno";
+    constexpr const char* kFourteen = "Abcdefghijklmn";
+    constexpr const char* kThumb = "\U0001F44D";
+    constexpr const char* kTone = "\U0001F3FD";
+    constexpr const char* kWoman = "\U0001F469";
+    constexpr const char* kJoiner = "\u200D";
+    constexpr const char* kHeart = "\u2665";
+    constexpr const char* kF = "\U0001F1EB";
+    const auto joined = [](auto... parts) { return (std::string() + ... + parts); };
+    struct Case {
+        std::vector<std::string> keystrokes;
+        std::string kept;
+        std::string afterBackspace;
+    };
+    const Case cases[] = {
+        {{kFifteen, kThumb, kTone}, joined(kFifteen, kThumb), kFifteen},
+        {{kFifteen, kThumb, joined(kTone, "x")}, joined(kFifteen, kThumb), kFifteen},
+        {{kFifteen, kHeart, "\uFE0F"}, joined(kFifteen, kHeart), kFifteen},
+        {{kFifteen, kF, "\U0001F1F7"}, joined(kFifteen, kF), kFifteen},
+        // The tone that fits joins the thumb, as backspace shows; the second one does not fit.
+        {{kFourteen, kThumb, kTone, kTone}, joined(kFourteen, kThumb, kTone), kFourteen},
+        // The joiner that fits stays, and goes with its emoji.
+        {{kFourteen, kWoman, kJoiner, "\U0001F467"}, joined(kFourteen, kWoman, kJoiner), kFourteen},
+    };
+    const auto box = scene_->addChild(make<EditBox>(Size{100, 80}, "EditName.png"));
+    box->setMaxLength(16);
+    box->openKeyboard();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << &row - cases);
+        box->setText("");
+        for (const std::string& keystroke : row.keystrokes)
+            type(keystroke);
+        EXPECT_EQ(box->text(), row.kept);
+        deliver(Kind::Backspace);
+        EXPECT_EQ(box->text(), row.afterBackspace);
+    }
+}
+
 }  // namespace
 }  // namespace engine
