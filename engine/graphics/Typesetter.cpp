@@ -264,6 +264,11 @@ public:
         const int width = cairo_image_surface_get_width(target);
         const int height = cairo_image_surface_get_height(target);
         cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+        // Without memory for it, the pictures go without their outline.
+        if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(mask);
+            return;
+        }
         cairo_t* painter = cairo_create(mask);
         cairo_matrix_t transformation;
         cairo_get_matrix(cairo, &transformation);

@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -7,6 +9,25 @@
 
 #include "engine/graphics/Typesetter.h"
 #include "tests/engine/AssetTest.h"
+
+namespace {
+
+/// Whether cairo is to fail to make a picture of coverage alone, as it does when memory runs out.
+bool noMemoryForMasks = false;
+
+/// Cairo's number for that kind of picture.
+constexpr int kCoverageOnly = 2;
+
+}  // namespace
+
+// Stands in for cairo's own, to which it leaves every picture it is not to fail. A size of -1 gives cairo's picture in
+// error. Only the engine sees cairo's header, so the types are spelled as the machine has them.
+extern "C" void* cairo_image_surface_create(int format, int width, int height) {
+    using Create = void* (*)(int, int, int);
+    static const auto cairos = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "cairo_image_surface_create"));
+    const bool fails = noMemoryForMasks && format == kCoverageOnly;
+    return cairos(format, fails ? -1 : width, fails ? -1 : height);
+}
 
 namespace engine {
 namespace {
@@ -121,6 +142,24 @@ TEST_F(StockFonts, OutlineAnEmojiRoundItsOwnShape) {
     };
     EXPECT_NEAR(outlineFrom(left, 1), kWidth, 1);
     EXPECT_NEAR(outlineFrom(right, -1), kWidth, 1);
+}
+
+TEST_F(StockFonts, OutlineNoEmojiWhenThereIsNoMemoryToFindItsShape) {
+    const TextStyle style{.font = "Stock", .fontSize = 60, .outlineColor = {255, 0, 255}, .outlineWidth = 6};
+    const auto outlined = [](const Bitmap& bitmap) {
+        return colouredPixels(bitmap, [](const Color& c) { return c.r > 200 && c.b > 200 && c.g < 60; });
+    };
+    const Bitmap letters = typesetter::paint("Mia", style).bitmap;
+    const Bitmap frog = typesetter::paint("🐸", style).bitmap;
+    noMemoryForMasks = true;
+    const Bitmap frogUnoutlined = typesetter::paint("🐸", style).bitmap;
+    const Bitmap both = typesetter::paint("Mia 🐸", style).bitmap;
+    noMemoryForMasks = false;
+
+    ASSERT_GT(outlined(frog), 500);
+    EXPECT_EQ(outlined(frogUnoutlined), 0);
+    EXPECT_GT(colouredPixels(frogUnoutlined), 500) << "the frog herself is drawn";
+    EXPECT_NEAR(outlined(both), outlined(letters), outlined(letters) / 10) << "the letters keep their outline";
 }
 
 // Its picture's every pixel would be a piece of the path to stroke.
