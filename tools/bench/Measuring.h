@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace dandrelle::bench {
@@ -45,6 +48,26 @@ inline double median(std::vector<double> samples) {
 inline void finishDrawing() {
     static const auto glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     glFinish();
+}
+
+/// The processor time of all this process's threads together.
+inline double processorMs() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+/// Lets the process settle for half a second, and then measures on a thread of its own how much of a core it uses over
+/// three seconds, in percent. Then it posts `SDL_QUIT`, to end the loop that waits for events meanwhile.
+inline std::future<double> measureLoadUntilQuit() {
+    using namespace std::chrono_literals;
+    return std::async(std::launch::async, [] {
+        std::this_thread::sleep_for(500ms);
+        const double before = processorMs();
+        const double elapsed = millisecondsFor([] { std::this_thread::sleep_for(3s); });
+        const double used = processorMs() - before;
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+        return 100 * used / elapsed;
+    });
 }
 
 /// The most memory that this process has had resident.

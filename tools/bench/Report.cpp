@@ -22,7 +22,9 @@ constexpr double kStep = 0.15;
 constexpr double kEnter = 150;
 constexpr double kNextLevel = 16;
 constexpr double kMegabytesAboveTheBareLoop = 150;
-constexpr double kMinimisedLoad = 2;
+/// In percent of a core, while minimised. What waiting for events costs depends on the machine and its drivers, and
+/// what the game does on top of it does not grow with that: hence a margin rather than a multiple.
+constexpr double kPointsAboveTheBareLoop = 1;
 /// Her name in emoji against her name in letters.
 constexpr double kTimesTheLetters = 1.3;
 /// Each opening's figure is the median of this many.
@@ -109,9 +111,10 @@ public:
     }
 
     void printMinimised() {
+        const double bare = run("bare_loop", "--minimised").at("load");
         const Figures game = runTrial("minimised");
         printLine("minimised, frames", game.at("frames"), 0);
-        printLine("minimised, % of a core", game.at("load"), kMinimisedLoad);
+        printLine("minimised, % of a core", game.at("load"), bare + kPointsAboveTheBareLoop, bare, 1);
     }
 
     int missed() const { return missed_; }
@@ -123,9 +126,10 @@ private:
         return fmt::format("{:8.{}f}{}", figure, decimals, figure > target ? '!' : ' ');
     }
 
-    void printLine(std::string_view name, double figure, double target, std::optional<double> bare = {}) {
-        fmt::print("{:<26}{:>8}{} at most {:.0f}\n", name, bare ? fmt::format("{:.1f}", *bare) : "",
-                   cell(figure, target, 1), target);
+    void printLine(std::string_view name, double figure, double target, std::optional<double> bare = {},
+                   int targetDecimals = 0) {
+        fmt::print("{:<26}{:>8}{} at most {:.{}f}\n", name, bare ? fmt::format("{:.1f}", *bare) : "",
+                   cell(figure, target, 1), target, targetDecimals);
     }
 
     int missed_ = 0;

@@ -1,9 +1,5 @@
 #include "tools/bench/Trials.h"
 
-#include <ctime>
-#include <future>
-#include <thread>
-
 #include "bathroom/BathroomScenery.h"
 #include "bedroom/BedroomScenery.h"
 #include "core/Format.h"
@@ -19,8 +15,6 @@
 namespace dandrelle::bench {
 
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int kFramesPerView = 10 * kStepsPerSecond;
 constexpr double kPastTheSplash = 0.5;
@@ -62,10 +56,6 @@ void visitEveryView(Rig& rig) {
             rig.skip(1);
         }
     }
-}
-
-double processorMs() {
-    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 }  // namespace
@@ -153,15 +143,7 @@ Figures measureMinimised() {
     // There is no window manager here to minimise it, and the game treats a hidden window the same.
     SDL_HideWindow(surface().window());
 
-    auto load = std::async(std::launch::async, [] {
-        std::this_thread::sleep_for(500ms);
-        const double before = processorMs();
-        const double elapsed = millisecondsFor([] { std::this_thread::sleep_for(3s); });
-        const double used = processorMs() - before;
-        SDL_Event quit{.type = SDL_QUIT};
-        SDL_PushEvent(&quit);
-        return 100 * used / elapsed;
-    });
+    auto load = measureLoadUntilQuit();
     runWindowLoop(rig.engine());
     return {{"frames", counter->frames}, {"load", load.get()}};
 }

@@ -1,8 +1,10 @@
-// The yardstick: a program that does nothing but open a window and draw four blended pictures over all of it.
+// The yardstick: a program that does nothing but open a window and draw four blended pictures over all of it. With
+// --minimised it hides the window instead, and waits for events as the game does while it is out of sight.
 #include <array>
 #include <cstdint>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
 
 #include "tools/bench/Measuring.h"
 
@@ -11,6 +13,9 @@ namespace {
 using namespace dandrelle::bench;
 
 constexpr int kFrames = 200;
+// The game's sound device.
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
 using Pictures = std::array<SDL_Texture*, 4>;
 
 SDL_Renderer* openWindow() {
@@ -55,10 +60,40 @@ Figures measure() {
     return {{"firstPictureAt", firstPictureAt}, {"frame", median(frames)}, {"memory", peakMegabytes()}};
 }
 
+/// Opened and playing, as the game's is while it is minimised, but with nothing to mix.
+void openSoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = kBufferSamples;
+    wanted.callback = [](void* /*unused*/, Uint8* stream, int bytes) { SDL_memset(stream, 0, bytes); };
+    const SDL_AudioDeviceID sound = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (sound == 0) throw std::runtime_error(SDL_GetError());
+    SDL_PauseAudioDevice(sound, 0);
+}
+
+/// `load` with the window hidden, measured as in the game's trial, while it waits for events as the game's window loop
+/// does in the background.
+Figures measureMinimised() {
+    SDL_Renderer* device = openWindow();
+    SDL_RenderClear(device);
+    SDL_RenderPresent(device);
+    finishDrawing();
+    openSoundDevice();
+    SDL_HideWindow(SDL_RenderGetWindow(device));
+    auto load = measureLoadUntilQuit();
+    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    }
+    return {{"load", load.get()}};
+}
+
 }  // namespace
 
-int main() try {
-    std::cout << measure() << '\n';
+int main(int argc, char** argv) try {
+    const bool minimised = argc > 1 && std::string_view(argv[1]) == "--minimised";
+    std::cout << (minimised ? measureMinimised() : measure()) << '\n';
     SDL_Quit();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
