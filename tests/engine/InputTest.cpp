@@ -10,6 +10,23 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Kind = InputEvent::Kind;
 
+constexpr const char* kFifteen = "Abcdefghijklmno";
+constexpr const char* kFourteen = "Abcdefghijklmn";
+// The pieces of emoji, each a keystroke of its own on some keyboards.
+constexpr const char* kThumb = "\U0001F44D";
+constexpr const char* kTone = "\U0001F3FD";
+constexpr const char* kWoman = "\U0001F469";
+constexpr const char* kJoiner = "\u200D";
+constexpr const char* kGirl = "\U0001F467";
+constexpr const char* kLetterF = "\U0001F1EB";
+constexpr const char* kLetterR = "\U0001F1F7";
+constexpr const char* kHeart = "\u2665";
+constexpr const char* kAsEmoji = "\uFE0F";
+
+std::string joined(auto... parts) {
+    return (std::string() + ... + parts);
+}
+
 class InputTest : public SteppedScene {
 protected:
     Ptr<TouchListener> listen(Node& node, const std::string& name, bool claims = true) {
@@ -31,6 +48,17 @@ protected:
     void type(const std::string& text) {
         dispatcher().post({.kind = Kind::Text, .text = text});
         step();
+    }
+
+    /// Empties the box, types each keystroke, and checks what the box keeps and what one backspace leaves of it.
+    void expectTyping(EditBox& box, const std::vector<std::string>& keystrokes, const std::string& kept,
+                      const std::string& afterBackspace) {
+        box.setText("");
+        for (const std::string& keystroke : keystrokes)
+            type(keystroke);
+        EXPECT_EQ(box.text(), kept);
+        deliver(Kind::Backspace);
+        EXPECT_EQ(box.text(), afterBackspace);
     }
 };
 
@@ -160,15 +188,12 @@ TEST_F(InputTest, AnEditBoxCountsCharactersAndTellsTheEndOnce) {
 }
 
 TEST_F(InputTest, AnEditBoxKeepsAnEmojiWholeAtItsLimitAndUnderBackspaceButTakesLettersOneByOne) {
-    constexpr const char* kFifteen = "Abcdefghijklmno";
-    constexpr const char* kFourteen = "Abcdefghijklmn";
-    constexpr const char* kSkinTone = "\U0001F44D\U0001F3FD";
-    constexpr const char* kMotherAndDaughter = "\U0001F469\u200D\U0001F467";
-    constexpr const char* kFrance = "\U0001F1EB\U0001F1F7";
-    constexpr const char* kKeycap = "1\uFE0F\u20E3";
-    constexpr const char* kRedHeart = "\u2665\uFE0F";
+    const std::string kSkinTone = joined(kThumb, kTone);
+    const std::string kMotherAndDaughter = joined(kWoman, kJoiner, kGirl);
+    const std::string kFrance = joined(kLetterF, kLetterR);
+    const std::string kKeycap = joined("1", kAsEmoji, "\u20E3");
+    const std::string kRedHeart = joined(kHeart, kAsEmoji);
     constexpr const char* kScotland = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
-    const auto joined = [](auto... parts) { return (std::string() + ... + parts); };
     struct Case {
         std::string text;
         std::string kept;
@@ -197,24 +222,11 @@ TEST_F(InputTest, AnEditBoxKeepsAnEmojiWholeAtItsLimitAndUnderBackspaceButTakesL
     box->openKeyboard();
     for (const auto& [text, kept, afterBackspace] : cases) {
         SCOPED_TRACE(text);
-        box->setText("");
-        type(text);
-        EXPECT_EQ(box->text(), kept);
-        deliver(Kind::Backspace);
-        EXPECT_EQ(box->text(), afterBackspace);
+        expectTyping(*box, {text}, kept, afterBackspace);
     }
 }
 
 TEST_F(InputTest, AnEditBoxAtItsLimitLeavesOutAKeystrokeThatWouldGrowAnEmojiAndKeepsWhatItShowed) {
-    constexpr const char* kFifteen = "Abcdefghijklmno";
-    constexpr const char* kFourteen = "Abcdefghijklmn";
-    constexpr const char* kThumb = "\U0001F44D";
-    constexpr const char* kTone = "\U0001F3FD";
-    constexpr const char* kWoman = "\U0001F469";
-    constexpr const char* kJoiner = "\u200D";
-    constexpr const char* kHeart = "\u2665";
-    constexpr const char* kF = "\U0001F1EB";
-    const auto joined = [](auto... parts) { return (std::string() + ... + parts); };
     struct Case {
         std::vector<std::string> keystrokes;
         std::string kept;
@@ -223,24 +235,19 @@ TEST_F(InputTest, AnEditBoxAtItsLimitLeavesOutAKeystrokeThatWouldGrowAnEmojiAndK
     const Case cases[] = {
         {{kFifteen, kThumb, kTone}, joined(kFifteen, kThumb), kFifteen},
         {{kFifteen, kThumb, joined(kTone, "x")}, joined(kFifteen, kThumb), kFifteen},
-        {{kFifteen, kHeart, "\uFE0F"}, joined(kFifteen, kHeart), kFifteen},
-        {{kFifteen, kF, "\U0001F1F7"}, joined(kFifteen, kF), kFifteen},
+        {{kFifteen, kHeart, kAsEmoji}, joined(kFifteen, kHeart), kFifteen},
+        {{kFifteen, kLetterF, kLetterR}, joined(kFifteen, kLetterF), kFifteen},
         // The tone that fits joins the thumb, as backspace shows; the second one does not fit.
         {{kFourteen, kThumb, kTone, kTone}, joined(kFourteen, kThumb, kTone), kFourteen},
         // The joiner that fits stays, and goes with its emoji.
-        {{kFourteen, kWoman, kJoiner, "\U0001F467"}, joined(kFourteen, kWoman, kJoiner), kFourteen},
+        {{kFourteen, kWoman, kJoiner, kGirl}, joined(kFourteen, kWoman, kJoiner), kFourteen},
     };
     const auto box = scene_->addChild(make<EditBox>(Size{100, 80}, "EditName.png"));
     box->setMaxLength(16);
     box->openKeyboard();
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << "row " << &row - cases);
-        box->setText("");
-        for (const std::string& keystroke : row.keystrokes)
-            type(keystroke);
-        EXPECT_EQ(box->text(), row.kept);
-        deliver(Kind::Backspace);
-        EXPECT_EQ(box->text(), row.afterBackspace);
+        expectTyping(*box, row.keystrokes, row.kept, row.afterBackspace);
     }
 }
 
