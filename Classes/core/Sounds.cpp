@@ -40,7 +40,10 @@ void TapSound() {
 }
 
 void applyMusicVolume() {
-    audio().setMusicVolume(music == 1 && !isMusicHushed() ? 1.0F : 0.0F);
+    const float volume = music == 1 && !isMusicHushed() ? 1.0F : 0.0F;
+    // Setting it waits for the sound device, which the decoding of a long effect on the side holds for a while: the
+    // lullaby, as the dark bedroom starts.
+    if (audio().musicVolume() != volume) audio().setMusicVolume(volume);
 }
 
 void toggleMusic() {
