@@ -10,12 +10,11 @@
 #include <utility>
 
 #include "engine/audio/Decoding.h"
+#include "engine/audio/SoundDevice.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
 constexpr std::size_t kEffectsBudget = std::size_t{12} << 20;
 constexpr std::uintmax_t kLongEffectBytes = 100000;
 constexpr int kAllChannels = -1;
@@ -40,7 +39,8 @@ std::mutex& soundFileLock() {
 
 Mixer::Mixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    if (Mix_OpenAudio(sound_device::kSampleRate, MIX_DEFAULT_FORMAT, sound_device::kChannels,
+                      sound_device::kBufferSamples) != 0) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error(reason);

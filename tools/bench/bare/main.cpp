@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/audio/SoundDevice.h"
 #include "tools/bench/Measuring.h"
 
 namespace {
@@ -13,9 +14,6 @@ namespace {
 using namespace dandrelle::bench;
 
 constexpr int kFrames = 200;
-// The game's sound device.
-constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
 using Pictures = std::array<SDL_Texture*, 4>;
 
 SDL_Renderer* openWindow() {
@@ -64,10 +62,10 @@ Figures measure() {
 void openSoundDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     SDL_AudioSpec wanted{};
-    wanted.freq = kSampleRate;
+    wanted.freq = engine::sound_device::kSampleRate;
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = 2;
-    wanted.samples = kBufferSamples;
+    wanted.channels = engine::sound_device::kChannels;
+    wanted.samples = engine::sound_device::kBufferSamples;
     wanted.callback = [](void* /*unused*/, Uint8* stream, int bytes) { SDL_memset(stream, 0, bytes); };
     const SDL_AudioDeviceID sound = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (sound == 0) throw std::runtime_error(SDL_GetError());
