@@ -22,8 +22,6 @@ void toggleMusic();
 void hushMusic(const Ptr<const Node>& node);
 /// Ends that node's hush, and applies the music's rule.
 void liftMusicHush(const Ptr<const Node>& node);
-/// How many nodes hush the music, in the running scene or not. One that is gone is forgotten with the next rule.
-int musicHushCount();
 
 /// A speaker who remembers her last line, so that it can be cut short.
 class Voice {
@@ -37,5 +35,10 @@ public:
 private:
     SoundId last_ = 0;
 };
+
+// No screen asks this; the tests do.
+
+/// How many nodes hush the music, in the running scene or not. One that is gone is forgotten with the next rule.
+int musicHushCount();
 
 }  // namespace dandrelle
